@@ -1,0 +1,36 @@
+# The two commands of the README: `make play` and `make test`. Everything else supports them.
+JOBS      ?= $(shell nproc)
+DEBUG_DIR   := build/debug
+RELEASE_DIR := build/release
+CMAKE_GEN   := -G Ninja
+
+.PHONY: deps play test bench build-debug build-release content-check clean
+
+deps:
+	@tools/deps.sh
+
+$(RELEASE_DIR)/build.ninja:
+	cmake -S . -B $(RELEASE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+
+$(DEBUG_DIR)/build.ninja:
+	cmake -S . -B $(DEBUG_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DDENTIST_SANITIZE=ON
+
+build-release: $(RELEASE_DIR)/build.ninja
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+build-debug: $(DEBUG_DIR)/build.ninja
+	cmake --build $(DEBUG_DIR) -j $(JOBS)
+
+play: deps build-release
+	tools/play.sh $(RELEASE_DIR)/app/dentist
+
+test: deps build-debug
+	cd $(DEBUG_DIR) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+	@if [ -x tools/check-content.sh ]; then tools/check-content.sh $(DEBUG_DIR); fi
+
+bench: deps build-release
+	cmake --build $(RELEASE_DIR) --target benches -j $(JOBS)
+	@for b in $(RELEASE_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,33 @@
+# Every third-party library the project links, as imported targets named dep::NAME.
+# All of them come from Debian packages installed by `make deps`.
+find_package(PkgConfig REQUIRED)
+
+function(dentist_pkg name)
+  pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${ARGN})
+  add_library(dep::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+dentist_pkg(sdl2 sdl2)
+dentist_pkg(sdl2_image SDL2_image)
+dentist_pkg(sdl2_ttf SDL2_ttf)
+dentist_pkg(box2d box2d)
+dentist_pkg(openal openal)
+dentist_pkg(sndfile sndfile)
+dentist_pkg(ffmpeg libavformat libavcodec libswscale libswresample libavutil)
+dentist_pkg(curl libcurl)
+dentist_pkg(pugixml pugixml)
+dentist_pkg(zip libzip)
+dentist_pkg(openssl libcrypto)
+
+find_package(nlohmann_json 3.11 REQUIRED)
+add_library(dep::json ALIAS nlohmann_json::nlohmann_json)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# cpp-httplib is header-only; only tests use it (a real server on loopback).
+find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+add_library(dep_httplib INTERFACE)
+target_include_directories(dep_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
+target_link_libraries(dep_httplib INTERFACE Threads::Threads)
+add_library(dep::httplib ALIAS dep_httplib)
