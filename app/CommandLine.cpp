@@ -1,0 +1,69 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace App {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: dentist [options]\n"
+           "  --headless        run without a window (software rendering, no sound device)\n"
+           "  --frames N        stop after N frames\n"
+           "  --fixed-dt [S]    advance every frame by S seconds (default 1/60): a deterministic run\n"
+           "  --log FILE        also write the log to FILE\n"
+           "  --help            show this text\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--frames") {
+            const std::string* v = value("a number of frames");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, line.frames) || line.frames < 0) {
+                error = "--frames needs a number of frames, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--fixed-dt") {
+            line.fixedDelta = 1.0f / 60.0f;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                const std::string& v = args[++i];
+                if (!ParseNumber(v, line.fixedDelta) || !(line.fixedDelta > 0.0f)) {
+                    error = "--fixed-dt needs a number of seconds above 0, not '" + v + "'";
+                    return std::nullopt;
+                }
+            }
+        } else if (arg == "--log") {
+            const std::string* v = value("a file path");
+            if (!v) return std::nullopt;
+            line.logFile = *v;
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    if (line.headless && line.fixedDelta == 0.0f) line.fixedDelta = 1.0f / 60.0f;
+    return line;
+}
+
+}  // namespace App

@@ -1,0 +1,21 @@
+#pragma once
+// The engine options of the `dentist` command.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct CommandLine {
+    bool headless = false;
+    long long frames = 0;      // 0: run until quit
+    float fixedDelta = 0.0f;   // 0: the real clock (headless runs default to 1/60)
+    std::string logFile;
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nothing and fills `error`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+}  // namespace App

@@ -1,0 +1,57 @@
+// The game's entry point: parses the engine options, builds the runtime and runs frames.
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+void OnSignal(int) { stopRequested = 1; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto line = App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) {
+        std::fprintf(stderr, "dentist: %s\n%s", error.c_str(), App::Usage().c_str());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(App::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!line->logFile.empty() && !Engine::Log::SetFile(line->logFile)) {
+        std::fprintf(stderr, "dentist: cannot open log file '%s'\n", line->logFile.c_str());
+        return 2;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    Engine::RuntimeOptions options;
+    options.fixedFrameDelta = line->fixedDelta;
+    Engine::Runtime runtime(options);
+    runtime.SetActiveScene(runtime.CreateScene("Startup"));
+    Engine::Entity::Create("Main Camera");
+
+    Engine::Log::Info(line->headless ? "dentist: running headless" : "dentist: running");
+    const bool paced = !line->headless;
+    auto next = std::chrono::steady_clock::now();
+    for (long long frame = 0; line->frames == 0 || frame < line->frames; ++frame) {
+        if (stopRequested) runtime.Quit();
+        if (runtime.IsQuitting()) break;
+        runtime.Step();
+        if (paced) {
+            int rate = runtime.GetTimeState().targetFrameRate;
+            next += std::chrono::microseconds(1000000 / (rate > 0 ? rate : 60));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    runtime.Quit();
+    Engine::Log::Info("dentist: stopped after " + std::to_string(runtime.GetTimeState().frameCount) + " frames");
+    return 0;
+}
