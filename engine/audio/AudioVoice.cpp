@@ -23,6 +23,8 @@ constexpr double kEndToleranceSeconds = 1e-6;
 // before it is moved back: rare enough to cost nothing, close enough not to be heard.
 constexpr double kSyncIntervalSeconds = 0.25;
 constexpr double kDriftToleranceSeconds = 0.05;
+// A source at most this far from its clip's end when the clock ends it may play out.
+constexpr double kTailSeconds = 0.25;
 constexpr float kMaxPitch = 3.0f;
 
 }  // namespace
@@ -165,7 +167,7 @@ void AudioVoice::FinishDevice() {
         alGetSourcei(source_, AL_SOURCE_STATE, &state);
         alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
         const double left = TotalFrames() - offset;
-        if (state == AL_PLAYING && left <= kDriftToleranceSeconds * clip_->Frequency()) {
+        if (state == AL_PLAYING && left <= kTailSeconds * clip_->Frequency()) {
             deviceRunning_ = false;
             return;
         }

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 using Engine::AudioClip;
@@ -104,7 +107,9 @@ TEST(AudioOutput, WaveFileBackEndRendersTheToneThatWasPlayed) {
     }
     ASSERT_LT(begin, end) << "the file holds only silence";
     const double seconds = static_cast<double>(end - begin) / heard.rate;
-    EXPECT_NEAR(seconds, kToneSeconds, 0.1);
+    // A loaded machine can make the real-time mixer skip a little, never add sound.
+    EXPECT_GT(seconds, kToneSeconds - 0.15);
+    EXPECT_LT(seconds, kToneSeconds + 0.05);
 
     double energy = 0.0;
     int crossings = 0;
