@@ -25,9 +25,7 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-# cpp-httplib is header-only; only tests use it (a real server on loopback).
-find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
-add_library(dep_httplib INTERFACE)
-target_include_directories(dep_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(dep_httplib INTERFACE Threads::Threads)
-add_library(dep::httplib ALIAS dep_httplib)
+# cpp-httplib: only tests use it (a real server on loopback). Debian builds its
+# implementation into libcpp-httplib with TLS and compression on; pkg-config carries the
+# matching defines.
+dentist_pkg(httplib cpp-httplib)
