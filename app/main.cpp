@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "app/EngineServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     Engine::RuntimeOptions options;
     options.fixedFrameDelta = line->fixedDelta;
     Engine::Runtime runtime(options);
+    App::ConnectEngineServices(runtime, {line->headless});
     runtime.SetActiveScene(runtime.CreateScene("Startup"));
     Engine::Entity::Create("Main Camera");
 
