@@ -5,7 +5,10 @@
 
 #include "app/CommandLine.h"
 #include "app/EngineServices.h"
+#include "engine/core/FilePrefsStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 
 namespace {
@@ -33,6 +36,9 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    Engine::Prefs::SetStore(
+        std::make_shared<Engine::FilePrefsStore>(Engine::Platform::PersistentDataPath() + "/prefs.json"));
+
     Engine::RuntimeOptions options;
     options.fixedFrameDelta = line->fixedDelta;
     Engine::Runtime runtime(options);
@@ -54,6 +60,7 @@ int main(int argc, char** argv) {
         }
     }
     runtime.Quit();
+    Engine::Prefs::Save();
     Engine::Log::Info("dentist: stopped after " + std::to_string(runtime.GetTimeState().frameCount) + " frames");
     return 0;
 }

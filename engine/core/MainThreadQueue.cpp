@@ -6,6 +6,11 @@
 #include "engine/core/Log.h"
 
 namespace Engine {
+
+MainThreadQueue& MainThreadQueue::Default() {
+    static MainThreadQueue* queue = new MainThreadQueue();  // never destroyed: workers may push during exit
+    return *queue;
+}
 namespace {
 
 std::atomic<std::thread::id>& MainId() {

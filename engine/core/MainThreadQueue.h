@@ -13,6 +13,9 @@ class MainThreadQueue {
 public:
     using Action = std::function<void()>;
 
+    // The process's queue, drained by the runtime at the start of every frame.
+    static MainThreadQueue& Default();
+
     // Any thread. An empty action is refused with a logged error.
     void Push(Action action);
 

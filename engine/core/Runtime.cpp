@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/RectTransform.h"
 
 namespace Engine {
@@ -37,6 +38,7 @@ Runtime::Runtime(RuntimeOptions options)
       clock_(options.clock ? std::move(options.clock) : std::make_shared<RealClock>()),
       fixedFrameDelta_(options.fixedFrameDelta) {
     current = this;
+    MainThread::SetCurrent();
     startSeconds_ = clock_->Seconds();
     lastSeconds_ = startSeconds_;
     scenes_.push_back(std::unique_ptr<Scene>(new Scene("DontDestroyOnLoad", -1, nextSceneHandle_++, true)));
@@ -80,6 +82,7 @@ void Runtime::Step() {
     time_.time += time_.deltaTime;
     time_.realtimeSinceStartup = fixedFrameDelta_ > 0.0f ? time_.unscaledTime : now - startSeconds_;
 
+    MainThreadQueue::Default().Drain();
     RunHooks(FramePhase::Input);
     RunHooks(FramePhase::AsyncOperations);
     RunStarts();

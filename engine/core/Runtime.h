@@ -2,6 +2,7 @@
 // One running game: its entities and scenes, its time, its routines and the frame loop.
 //
 // One frame, in order:
+//   0. Actions other threads queued on MainThreadQueue::Default()
 //   1. Input hooks (platform events, input devices), then AsyncOperations hooks
 //   2. Start() of every behaviour enabled since the last frame that has not started yet
 //   3. Fixed steps, as many as the scaled time since the last frame holds (at most
