@@ -388,7 +388,7 @@ std::optional<std::vector<std::uint8_t>> ContentBundle::ReadAsset(std::string_vi
     const Asset* asset = Find(name);
     if (!asset) return fail("bundle '" + name_ + "' has no asset '" + std::string(name) + "'");
     if (!type.empty() && asset->type != type) {
-        return fail("asset '" + asset->name + "' in bundle '" + name_ + "' is a " + asset->type + ", not a " +
+        return fail("asset '" + asset->name + "' in bundle '" + name_ + "' has type " + asset->type + ", not " +
                     std::string(type));
     }
     std::lock_guard lock(mutex_);
