@@ -19,6 +19,8 @@ std::string Usage() {
            "  --frames N        stop after N frames\n"
            "  --fixed-dt [S]    advance every frame by S seconds (default 1/60): a deterministic run\n"
            "  --log FILE        also write the log to FILE\n"
+           "  --script FILE     run the commands of FILE (wait, expect-scene, quit, ...) and exit with\n"
+           "                    0 when all passed, 1 when one failed\n"
            "  --help            show this text\n";
 }
 
@@ -55,6 +57,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value("a file path");
             if (!v) return std::nullopt;
             line.logFile = *v;
+        } else if (arg == "--script") {
+            const std::string* v = value("a script file");
+            if (!v) return std::nullopt;
+            line.scriptFile = *v;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {

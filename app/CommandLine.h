@@ -11,6 +11,7 @@ struct CommandLine {
     long long frames = 0;      // 0: run until quit
     float fixedDelta = 0.0f;   // 0: the real clock (headless runs default to 1/60)
     std::string logFile;
+    std::string scriptFile;
     bool help = false;
 };
 

@@ -1,10 +1,12 @@
 // The game's entry point: parses the engine options, builds the runtime and runs frames.
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <thread>
 
 #include "app/CommandLine.h"
 #include "app/EngineServices.h"
+#include "app/Script.h"
 #include "engine/core/FilePrefsStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -46,12 +48,29 @@ int main(int argc, char** argv) {
     runtime.SetActiveScene(runtime.CreateScene("Startup"));
     Engine::Entity::Create("Main Camera");
 
+    std::unique_ptr<App::ScriptRunner> script;
+    if (!line->scriptFile.empty()) {
+        App::RegisterCoreScriptCommands();
+        auto text = Engine::Platform::ReadFile(line->scriptFile);
+        if (!text) {
+            std::fprintf(stderr, "dentist: cannot read script '%s'\n", line->scriptFile.c_str());
+            return 2;
+        }
+        std::vector<std::string> errors;
+        auto lines = App::ParseScript(*text, line->scriptFile, errors);
+        if (!lines) {
+            for (const auto& e : errors) std::fprintf(stderr, "dentist: %s\n", e.c_str());
+            return 2;
+        }
+        script = std::make_unique<App::ScriptRunner>(runtime, std::move(*lines));
+    }
+
     Engine::Log::Info(line->headless ? "dentist: running headless" : "dentist: running");
     const bool paced = !line->headless;
     auto next = std::chrono::steady_clock::now();
     for (long long frame = 0; line->frames == 0 || frame < line->frames; ++frame) {
         if (stopRequested) runtime.Quit();
-        if (runtime.IsQuitting()) break;
+        if (runtime.IsQuitting() || (script && script->Finished())) break;
         runtime.Step();
         if (paced) {
             int rate = runtime.GetTimeState().targetFrameRate;
@@ -62,5 +81,5 @@ int main(int argc, char** argv) {
     runtime.Quit();
     Engine::Prefs::Save();
     Engine::Log::Info("dentist: stopped after " + std::to_string(runtime.GetTimeState().frameCount) + " frames");
-    return 0;
+    return script ? script->ExitCode() : 0;
 }

@@ -1,0 +1,165 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace App {
+namespace {
+
+struct Command {
+    ScriptCommands::Handler handler;
+    ScriptCommands::Check check;
+};
+
+std::map<std::string, Command>& Table() {
+    static std::map<std::string, Command> table;
+    return table;
+}
+
+std::optional<double> Number(const std::string& text) {
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string NeedNumbers(const ScriptLine& line, size_t min, size_t max) {
+    if (line.args.size() < min || line.args.size() > max)
+        return line.command + " takes " + (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
+               " argument(s)";
+    for (const auto& arg : line.args)
+        if (!Number(arg) || *Number(arg) < 0) return line.command + ": '" + arg + "' is not a number of 0 or more";
+    return {};
+}
+
+}  // namespace
+
+void ScriptCommands::Register(const std::string& name, Handler handler, Check check) {
+    Table()[name] = Command{std::move(handler), std::move(check)};
+}
+
+bool ScriptCommands::Has(const std::string& name) { return Table().count(name) > 0; }
+
+const ScriptCommands::Handler* ScriptCommands::Find(const std::string& name) {
+    auto it = Table().find(name);
+    return it == Table().end() ? nullptr : &it->second.handler;
+}
+
+const ScriptCommands::Check* ScriptCommands::FindCheck(const std::string& name) {
+    auto it = Table().find(name);
+    return it == Table().end() || !it->second.check ? nullptr : &it->second.check;
+}
+
+std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, const std::string& fileName,
+                                                   std::vector<std::string>& errors) {
+    std::vector<ScriptLine> lines;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        ScriptLine line;
+        line.number = number;
+        if (!(words >> line.command)) continue;
+        for (std::string word; words >> word;) line.args.push_back(word);
+        if (!ScriptCommands::Has(line.command)) {
+            errors.push_back(fileName + ":" + std::to_string(number) + ": unknown command '" + line.command + "'");
+            continue;
+        }
+        if (const auto* check = ScriptCommands::FindCheck(line.command)) {
+            std::string problem = (*check)(line);
+            if (!problem.empty()) {
+                errors.push_back(fileName + ":" + std::to_string(number) + ": " + problem);
+                continue;
+            }
+        }
+        lines.push_back(std::move(line));
+    }
+    if (!errors.empty()) return std::nullopt;
+    return lines;
+}
+
+ScriptRunner::ScriptRunner(Engine::Runtime& runtime, std::vector<ScriptLine> lines)
+    : runtime_(runtime), lines_(std::move(lines)) {
+    hook_ = runtime_.AddHook(Engine::FramePhase::AfterFrame, [this] { Advance(); }, 1000);
+}
+
+ScriptRunner::~ScriptRunner() { runtime_.RemoveHook(hook_); }
+
+void ScriptRunner::Advance() {
+    const auto& time = runtime_.GetTimeState();
+    // Several instant commands may finish in one frame; a waiting one ends the frame's work.
+    for (int guard = 0; guard < 1000 && !finished_; ++guard) {
+        if (next_ >= lines_.size()) {
+            finished_ = true;
+            return;
+        }
+        const ScriptLine& line = lines_[next_];
+        if (!running_) {
+            running_ = true;
+            started_ = time.unscaledTime;
+            startFrame_ = time.frameCount;
+        }
+        ScriptStep step{line, time.unscaledTime - started_, time.frameCount - startFrame_, {}};
+        bool done = false;
+        try {
+            done = (*ScriptCommands::Find(line.command))(step);
+        } catch (...) {
+            Engine::LogCurrentException("script: line " + std::to_string(line.number));
+            step.failure = "the command failed";
+        }
+        if (!step.failure.empty()) {
+            Engine::Log::Error("script: line " + std::to_string(line.number) + " (" + line.command + "): " + step.failure);
+            failed_ = true;
+            finished_ = true;
+            return;
+        }
+        if (!done) return;
+        running_ = false;
+        ++next_;
+    }
+}
+
+void RegisterCoreScriptCommands() {
+    ScriptCommands::Register(
+        "wait", [](ScriptStep& step) { return step.elapsed + 1e-9 >= *Number(step.line.args[0]); },
+        [](const ScriptLine& line) { return NeedNumbers(line, 1, 1); });
+    ScriptCommands::Register(
+        "wait-frames", [](ScriptStep& step) { return step.frames >= static_cast<long long>(*Number(step.line.args[0])); },
+        [](const ScriptLine& line) { return NeedNumbers(line, 1, 1); });
+    ScriptCommands::Register(
+        "expect-scene",
+        [](ScriptStep& step) {
+            const std::string& wanted = step.line.args[0];
+            const std::string& active = Engine::Runtime::Current().ActiveScene().Name();
+            if (active == wanted) {
+                Engine::Log::Info("script: active scene is " + wanted);
+                return true;
+            }
+            double within = step.line.args.size() > 1 ? *Number(step.line.args[1]) : 10.0;
+            if (step.elapsed >= within) {
+                std::string limit = step.line.args.size() > 1 ? step.line.args[1] : "10";
+                step.failure = "expected the active scene '" + wanted + "' within " + limit + " s, but it is '" + active + "'";
+            }
+            return false;
+        },
+        [](const ScriptLine& line) -> std::string {
+            if (line.args.empty() || line.args.size() > 2) return "expect-scene takes a scene name and an optional time";
+            if (line.args.size() == 2 && !Number(line.args[1])) return "expect-scene: '" + line.args[1] + "' is not a number";
+            return {};
+        });
+    ScriptCommands::Register(
+        "quit",
+        [](ScriptStep&) {
+            Engine::Runtime::Current().Quit();
+            return true;
+        },
+        [](const ScriptLine& line) { return line.args.empty() ? std::string() : "quit takes no arguments"; });
+}
+
+}  // namespace App
