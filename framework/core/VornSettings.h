@@ -1,0 +1,22 @@
+#pragma once
+// The one settings record of the process. The first use loads the resource "ProjectSettings"
+// (without it, a record with the defaults takes its place: not an error) and copies its
+// `static_awake_initialization` into AwakeStatic; every later read returns the same record.
+// Main thread only.
+#include "framework/core/VornSettingsData.h"
+
+namespace Vorn {
+
+class VornSettings {
+public:
+    static const VornSettingsData& settings();
+    // Whether downloadable content bundles are used.
+    static bool AllowedAssetBundles();
+    // Loads the record again, as at first use (for tests and tools that change the resources).
+    static void Reload();
+
+    // The developer menu's "Unlock progress" toggle; nothing in the game reads it yet.
+    static inline bool isUnlockedProgress = false;
+};
+
+}  // namespace Vorn
