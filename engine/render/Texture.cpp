@@ -1,0 +1,213 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/render/SdlLifetime.h"
+
+namespace Engine {
+namespace {
+
+// Every live texture, so that a renderer going away can take its GPU copies with it.
+std::vector<Texture*>& AllTextures() {
+    static std::vector<Texture*> all;
+    return all;
+}
+
+bool EndsWith(const std::string& text, const char* suffix) {
+    std::string s = suffix;
+    if (text.size() < s.size()) return false;
+    return std::equal(s.rbegin(), s.rend(), text.rbegin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name) : Object(std::move(name)), width_(width), height_(height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("Texture: width and height must be > 0");
+    pixels_.assign(static_cast<size_t>(width) * height * 4, 0);
+    registryIndex_ = AllTextures().size();
+    AllTextures().push_back(this);
+}
+
+Texture::~Texture() {
+    ReleaseSdlTexture();
+    auto& all = AllTextures();
+    if (registryIndex_ < all.size() && all[registryIndex_] == this) {
+        all[registryIndex_] = all.back();
+        all[registryIndex_]->registryIndex_ = registryIndex_;
+        all.pop_back();
+    }
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+    detail::QuitSdlAtExit();
+    if (!surface || surface->w <= 0 || surface->h <= 0) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        Log::Error("Texture: cannot convert '" + name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(name));
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h; ++row) {
+        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch;
+        std::copy(src, src + rgba->w * 4, texture->pixels_.begin() + static_cast<std::ptrdiff_t>(row) * rgba->w * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> bytes, const std::string& what) {
+    detail::QuitSdlAtExit();
+    if (bytes.empty()) {
+        Log::Error("Texture: " + what + " is empty");
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!surface) {
+        Log::Error("Texture: cannot decode " + what + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(surface, what);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path, float svgScale) {
+    detail::QuitSdlAtExit();
+    SDL_Surface* surface = nullptr;
+    if (EndsWith(path, ".svg")) {
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        if (!rw) {
+            Log::Error("Texture: cannot open '" + path + "': " + SDL_GetError());
+            return nullptr;
+        }
+        // The SVG parser leaks on text that is no SVG at all; refuse that before it sees it.
+        char head[4096] = {};
+        size_t got = SDL_RWread(rw, head, 1, sizeof(head) - 1);
+        if (std::string_view(head, got).find("<svg") == std::string_view::npos) {
+            SDL_RWclose(rw);
+            Log::Error("Texture: cannot load '" + path + "': not an SVG document");
+            return nullptr;
+        }
+        SDL_RWseek(rw, 0, RW_SEEK_SET);
+        if (svgScale != 1.0f) {
+            // Read the SVG's own size first so that the scale keeps its proportions.
+            SDL_Surface* natural = IMG_LoadSVG_RW(rw);
+            if (natural) {
+                int w = std::max(1, static_cast<int>(natural->w * svgScale + 0.5f));
+                int h = std::max(1, static_cast<int>(natural->h * svgScale + 0.5f));
+                SDL_FreeSurface(natural);
+                SDL_RWseek(rw, 0, RW_SEEK_SET);
+                surface = IMG_LoadSizedSVG_RW(rw, w, h);
+            }
+        } else {
+            surface = IMG_LoadSVG_RW(rw);
+        }
+        SDL_RWclose(rw);
+    } else {
+        surface = IMG_Load(path.c_str());
+    }
+    if (!surface) {
+        Log::Error("Texture: cannot load '" + path + "': " + IMG_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(surface, path);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    size_t at = (static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4;
+    return {pixels_[at], pixels_[at + 1], pixels_[at + 2], pixels_[at + 3]};
+}
+
+void Texture::SetPixel(int x, int y, Color32 color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    size_t at = (static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4;
+    pixels_[at] = color.r;
+    pixels_[at + 1] = color.g;
+    pixels_[at + 2] = color.b;
+    pixels_[at + 3] = color.a;
+}
+
+void Texture::Fill(Color32 color) {
+    for (size_t at = 0; at < pixels_.size(); at += 4) {
+        pixels_[at] = color.r;
+        pixels_[at + 1] = color.g;
+        pixels_[at + 2] = color.b;
+        pixels_[at + 3] = color.a;
+    }
+}
+
+void Texture::SetFilterMode(FilterMode mode) {
+    if (filter_ == mode) return;
+    filter_ = mode;
+    if (sdlTexture_) SDL_SetTextureScaleMode(sdlTexture_, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+void Texture::ReleaseSdlTexture() {
+    if (sdlTexture_) SDL_DestroyTexture(sdlTexture_);
+    sdlTexture_ = nullptr;
+    sdlRenderer_ = nullptr;
+    uploadedVersion_ = 0;
+}
+
+SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;
+    if (sdlRenderer_ != renderer) ReleaseSdlTexture();
+    if (sdlTexture_ && uploadedVersion_ == version_) return sdlTexture_;
+    if (failedVersion_ == version_) return nullptr;
+    if (!sdlTexture_) {
+        sdlTexture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!sdlTexture_) {
+            failedVersion_ = version_;
+            Log::Error("Texture: cannot create '" + GetName() + "' on the renderer: " + SDL_GetError());
+            return nullptr;
+        }
+        sdlRenderer_ = renderer;
+        SDL_SetTextureBlendMode(sdlTexture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(sdlTexture_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    if (SDL_UpdateTexture(sdlTexture_, nullptr, pixels_.data(), width_ * 4) != 0) {
+        failedVersion_ = version_;
+        Log::Error("Texture: cannot upload '" + GetName() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    uploadedVersion_ = version_;
+    return sdlTexture_;
+}
+
+std::shared_ptr<Texture> Texture::Silhouette() {
+    if (silhouette_ && silhouetteVersion_ == version_) return silhouette_;
+    if (!silhouette_) silhouette_ = std::make_shared<Texture>(width_, height_, GetName() + " silhouette");
+    auto& out = silhouette_->pixels_;
+    for (size_t at = 0; at < pixels_.size(); at += 4) {
+        out[at] = out[at + 1] = out[at + 2] = 255;
+        out[at + 3] = pixels_[at + 3];
+    }
+    silhouette_->filter_ = filter_;
+    silhouette_->Apply();
+    silhouetteVersion_ = version_;
+    return silhouette_;
+}
+
+void Texture::ForgetRenderer(SDL_Renderer* renderer) {
+    for (Texture* texture : AllTextures()) texture->DropRenderer(renderer);
+}
+
+void Texture::DropRenderer(SDL_Renderer* renderer) {
+    // SDL frees a renderer's textures with it; destroying them first keeps that tidy.
+    if (sdlRenderer_ == renderer) ReleaseSdlTexture();
+}
+
+}  // namespace Engine

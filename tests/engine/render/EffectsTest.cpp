@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+using namespace Engine;
+using namespace RenderTest;
+
+namespace {
+
+TEST(Material, ParametersReadBackAndBlocksOverrideTheSharedMaterial) {
+    auto material = std::make_shared<Material>("Outline");
+    material->SetFloat("_Outline", 1);
+    material->SetColor("_OutlineColor", Color::Yellow());
+    material->SetFloat("_OutlineSize", 3);
+    material->SetVector("_UVData", {0, 0, 1, 1});
+    auto mask = std::make_shared<Texture>(4, 4);
+    material->SetTexture("_MaskTex", mask);
+    EXPECT_FLOAT_EQ(material->GetFloat("_OutlineSize"), 3);
+    EXPECT_EQ(material->GetColor("_OutlineColor"), Color::Yellow());
+    EXPECT_EQ(material->GetVector("_UVData"), Vector4(0, 0, 1, 1));
+    EXPECT_EQ(material->GetTexture("_MaskTex"), mask);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Unset"), 0) << "unset reads as zero";
+    EXPECT_THROW(Material("No/Such"), std::invalid_argument);
+
+    MaterialPropertyBlock block;
+    block.SetFloat("_OutlineSize", 7);
+    EXPECT_FLOAT_EQ(EffectiveFloat(material.get(), &block, "_OutlineSize"), 7);
+    EXPECT_FLOAT_EQ(EffectiveFloat(material.get(), &block, "_Outline"), 1) << "the material answers what the block lacks";
+
+    Testing::Harness h;
+    auto& r = AddSprite("r", SolidSprite({255, 255, 255, 255}), {});
+    r.SetSharedMaterial(material);
+    r.SetPropertyBlock(block);
+    MaterialPropertyBlock back;
+    r.GetPropertyBlock(back);
+    EXPECT_FLOAT_EQ(back.GetFloat("_OutlineSize"), 7);
+    // A per-renderer material is a copy: changing it leaves the shared one alone.
+    r.GetMaterial()->SetFloat("_OutlineSize", 9);
+    EXPECT_FLOAT_EQ(material->GetFloat("_OutlineSize"), 3);
+    EXPECT_EQ(r.GetMaterial()->Shader(), "Outline");
+}
+
+TEST(Material, OutlineDrawsTheSilhouetteAroundTheSprite) {
+    Scene2D scene;
+    auto material = std::make_shared<Material>("Outline");
+    material->SetFloat("_Outline", 1);
+    material->SetColor("_OutlineColor", {1, 1, 0, 1});
+    material->SetFloat("_OutlineSize", 4);  // texture pixels; the sprite's 16 px are 24 on screen
+    auto& r = AddSprite("r", SolidSprite({255, 0, 0, 255}), {});
+    r.SetSharedMaterial(material);
+    scene.harness.Step();
+    EXPECT_TRUE(Near(scene.Pixel(160, 120), {255, 0, 0, 255})) << "the sprite stays on top";
+    EXPECT_TRUE(Near(scene.Pixel(174, 120), {255, 255, 0, 255})) << "outline just right of the sprite";
+    EXPECT_TRUE(Near(scene.Pixel(185, 120), {0, 0, 0, 255})) << "nothing beyond the outline";
+}
+
+TEST(Material, ColourChannelsAreClampedWhenDrawn) {
+    Scene2D scene;
+    auto& r = AddSprite("r", SolidSprite({100, 100, 100, 255}), {});
+    r.SetColor({3, -1, 1, 1});
+    scene.harness.Step();
+    EXPECT_EQ(r.GetColor().r, 3) << "kept as set";
+    EXPECT_TRUE(Near(scene.Pixel(160, 120), {100, 0, 100, 255}));
+}
+
+TEST(SpriteMask, RenderersShowInsideOrOutsideTheMask) {
+    Scene2D scene;
+    auto& maskEntity = Entity::Create("mask");
+    auto& mask = maskEntity.AddComponent<SpriteMask>();
+    mask.SetSprite(SolidSprite({255, 255, 255, 255}));  // 1 unit = 24 px around the centre
+    auto big = SolidSprite({0, 255, 0, 255}, 16, 16, SpriteOptions{{0.5f, 0.5f}, 4.0f, {}, {}});  // 4 units
+    auto& inside = AddSprite("inside", big, {-3, 0, 0});
+    inside.SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    auto& outside = AddSprite("outside", big, {3, 0, 0});
+    outside.SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
+    maskEntity.GetTransform().SetPosition({-3, 0, 0});
+    scene.harness.Step();
+    EXPECT_TRUE(Near(scene.Pixel(88, 120), {0, 255, 0, 255})) << "inside sprite within the mask";
+    EXPECT_TRUE(Near(scene.Pixel(60, 120), {0, 0, 0, 255})) << "inside sprite clipped outside the mask";
+    EXPECT_TRUE(Near(scene.Pixel(232, 120), {0, 255, 0, 255})) << "outside sprite away from the mask";
+
+    maskEntity.GetTransform().SetPosition({3, 0, 0});
+    scene.harness.Step();
+    EXPECT_TRUE(Near(scene.Pixel(232, 120), {0, 0, 0, 255})) << "outside sprite hidden under the mask";
+    EXPECT_TRUE(Near(scene.Pixel(260, 120), {0, 255, 0, 255}));
+}
+
+TEST(RenderTexture, ACameraDrawsIntoItAndItReadsBackIntoAKeptBuffer) {
+    Scene2D scene;
+    auto target = std::make_shared<RenderTexture>(64, 32);
+    auto& e = Entity::Create("Target Camera");
+    e.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = e.AddComponent<Camera>();
+    camera.SetTargetTexture(target);
+    camera.SetBackgroundColor({0, 0, 1, 1});
+    camera.SetOrthographicSize(1);
+    AddSprite("red", SolidSprite({255, 0, 0, 255}), {});  // 1 unit: half the target's height
+    scene.harness.Step();
+    std::vector<uint8_t> buffer;
+    ASSERT_TRUE(target->ReadPixels(buffer));
+    ASSERT_EQ(buffer.size(), 64u * 32u * 4u);
+    const uint8_t* kept = buffer.data();
+    auto at = [&](int x, int row) { return Color32{buffer[(row * 64 + x) * 4], buffer[(row * 64 + x) * 4 + 1], buffer[(row * 64 + x) * 4 + 2], 255}; };
+    EXPECT_TRUE(Near(at(32, 16), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(at(2, 2), {0, 0, 255, 255}));
+    EXPECT_EQ(target->GetPixel(32, 16), (Color32{255, 0, 0, 255})) << "texels readable after the read-back";
+
+    target->Clear({0, 1, 0, 1});
+    ASSERT_TRUE(target->ReadPixels(buffer));
+    EXPECT_EQ(buffer.data(), kept) << "the buffer is reused, not reallocated";
+    EXPECT_TRUE(Near(at(32, 16), {0, 255, 0, 255}));
+}
+
+TEST(Visibility, RenderersHearWhenTheyEnterAndLeaveTheView) {
+    Scene2D scene;
+    auto& r = AddSprite("r", SolidSprite({255, 255, 255, 255}), {});
+    std::vector<bool> changes;
+    r.VisibilityChanged().Add(Delegate<void(bool)>::Lambda([&](bool visible) { changes.push_back(visible); }));
+    scene.harness.Step();
+    EXPECT_TRUE(r.IsVisible());
+    r.GetTransform().SetPosition({50, 0, 0});
+    scene.harness.Step();
+    EXPECT_FALSE(r.IsVisible());
+    r.GetTransform().SetPosition({0, 0, 0});
+    scene.harness.Step();
+    r.SetEnabled(false);
+    scene.harness.Step();
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false}));
+}
+
+}  // namespace
