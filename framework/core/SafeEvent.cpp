@@ -1,11 +1,9 @@
 #include "framework/core/SafeEvent.h"
 
-#include "engine/core/Log.h"
+#include "framework/core/CatchedException.h"
 
 namespace Vorn::detail {
 
-void LogSafeEventFailure() {
-    Engine::LogCurrentException("SafeEvent");
-}
+void LogSafeEventFailure() { CatchedException::LogCurrent("SafeEvent"); }
 
 }  // namespace Vorn::detail

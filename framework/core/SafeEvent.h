@@ -162,7 +162,9 @@ private:
 };
 
 // Subscription access to an event whose owner must exist before anyone subscribes (an agent
-// created by its first subscriber). Unsubscribing never creates the owner.
+// created by its first subscriber). Unsubscribing never creates the owner. `afterChange`
+// runs after every subscription and unsubscription (an agent that polls only while it has
+// listeners switches itself on and off there).
 //
 //   static SafeEventAccess<void(bool)> OnPause() { return {pauseEvent, &CheckAgent}; }
 //   ApplicationEventAgent::OnPause() += callback;
@@ -171,22 +173,25 @@ class SafeEventAccess {
 public:
     using Callback = typename SafeEvent<Signature>::Callback;
 
-    SafeEventAccess(SafeEvent<Signature>& event, void (*beforeSubscribe)() = nullptr)
-        : event_(event), beforeSubscribe_(beforeSubscribe) {}
+    SafeEventAccess(SafeEvent<Signature>& event, void (*beforeSubscribe)() = nullptr, void (*afterChange)() = nullptr)
+        : event_(event), beforeSubscribe_(beforeSubscribe), afterChange_(afterChange) {}
 
     SafeEventAccess& operator+=(Callback callback) {
         if (beforeSubscribe_) beforeSubscribe_();
         event_ += std::move(callback);
+        if (afterChange_) afterChange_();
         return *this;
     }
     SafeEventAccess& operator-=(const Callback& callback) {
         event_ -= callback;
+        if (afterChange_) afterChange_();
         return *this;
     }
 
 private:
     SafeEvent<Signature>& event_;
     void (*beforeSubscribe_)();
+    void (*afterChange_)();
 };
 
 }  // namespace Vorn

@@ -56,7 +56,7 @@ TEST(SafeEvent, ThrowingSubscriberIsLoggedAndDroppedWhileTheOthersRun) {
     EXPECT_NO_THROW(event.Invoke(2));
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "c1", "a2", "c2"}));
     EXPECT_EQ(log.Count("SafeEvent", Engine::LogKind::Exception), 1u);
-    EXPECT_TRUE(log.Contains("broken bad"));
+    EXPECT_TRUE(log.Contains("SafeEvent runtime_error - broken bad", Engine::LogKind::Exception));
     EXPECT_EQ(event.Count(), 2);
 }
 
