@@ -34,6 +34,9 @@ public:
     bool IsActiveSelf() const { return activeSelf_; }
     bool IsActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // Activates several entities as one: the Awake and OnEnable calls of everything that
+    // becomes active run in execution order across all of them (loading a scene).
+    static void SetActiveTogether(std::span<Entity* const> entities);
 
     // ---- tag and layer ----
     const std::string& GetTag() const { return tag_; }
