@@ -1,4 +1,5 @@
 #include "framework/core/Utils.h"
+#include "framework/core/UtilityComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,32 @@ TEST_F(UtilsPrefsTest, TimeStampsUseTheStoredDateForm) {
         EXPECT_FALSE(Utils::HasTimePassed("Bad", 1, false)) << bad;
     }
     EXPECT_TRUE(Utils::HasTimePassed("Missing", 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UtilityComponents, DelayedDestroyAndObsoleteObjects) {
+    Engine::Testing::Harness harness;
+    auto& doomed = Engine::Entity::Create("Doomed");
+    auto& destroy = doomed.AddComponent<Vorn::Utility::DestroyWithDelay>();
+    destroy.seconds = 0.5f;
+    const Engine::Ref<Engine::Entity> ref(&doomed);
+    harness.Advance(1.0);
+    EXPECT_NE(ref, nullptr);  // nothing happens until OnStart is called
+    destroy.OnStart();
+    harness.Advance(0.4);
+    EXPECT_NE(ref, nullptr);
+    harness.Advance(0.2);
+    EXPECT_EQ(ref, nullptr);
+
+    auto& old = Engine::Entity::Create("OldSign");
+    old.AddComponent<Vorn::Utility::ObsoletedPrefabComponent>().comment = "use the new sign";
+    harness.Step();
+    EXPECT_FALSE(old.IsActiveSelf());
+    EXPECT_TRUE(harness.GetLog().Contains("Game object OldSign on scene ", Engine::LogKind::Error));
+    EXPECT_TRUE(harness.GetLog().Contains(" are obsoleted: use the new sign", Engine::LogKind::Error));
 }
 
 }  // namespace
