@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/EngineServices.h"
 #include "app/Script.h"
+#include "app/Startup.h"
 #include "engine/core/FilePrefsStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -45,8 +46,10 @@ int main(int argc, char** argv) {
     options.fixedFrameDelta = line->fixedDelta;
     Engine::Runtime runtime(options);
     App::ConnectEngineServices(runtime, {line->headless});
-    runtime.SetActiveScene(runtime.CreateScene("Startup"));
-    Engine::Entity::Create("Main Camera");
+    if (!App::Boot({})) {
+        std::fprintf(stderr, "dentist: the game could not start; see the log above\n");
+        return 1;
+    }
 
     std::unique_ptr<App::ScriptRunner> script;
     if (!line->scriptFile.empty()) {

@@ -1,0 +1,39 @@
+#include "app/Startup.h"
+
+#include "app/PlaceholderBoot.h"
+#include "app/Registration.h"
+#include "engine/core/ContentRoot.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace App {
+
+bool Boot(const StartupOptions& options) {
+    if (!options.contentRoot.empty()) Engine::SetContentRoot(options.contentRoot);
+    Engine::Platform::State().streamingAssetsPath = Engine::ContentRoot();
+
+    auto& registry = Engine::TypeRegistry::Get();
+    static bool registered = false;
+    if (!registered) {
+        RegisterAllTypes(registry);
+        RegisterAppTypes(registry);
+        registered = true;
+    }
+
+    registry.RunStartupHooks(Engine::StartupPhase::BeforeSceneLoad);
+    const std::string first = Engine::SceneManager::SceneNameAt(0);
+    if (first.empty()) {
+        Engine::Log::Error("start-up: the build list " + Engine::ContentRoot() + "/Scenes/build.json names no scene");
+        return false;
+    }
+    if (!Engine::SceneManager::LoadScene(first)) {
+        Engine::Log::Error("start-up: the first scene '" + first + "' could not be loaded");
+        return false;
+    }
+    registry.RunStartupHooks(Engine::StartupPhase::AfterSceneLoad);
+    return true;
+}
+
+}  // namespace App
