@@ -45,7 +45,9 @@ void RepeatEachFrame(std::weak_ptr<void> owner, std::function<bool()> tick) { Pu
 
 ServiceWorker::ServiceWorker(std::string name) : name_(std::move(name)) {}
 
-ServiceWorker::~ServiceWorker() {
+ServiceWorker::~ServiceWorker() { Stop(); }
+
+void ServiceWorker::Stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;

@@ -39,6 +39,8 @@ public:
     // Blocks until every task posted so far has run. Never call it from a task.
     void WaitIdle();
     bool IsWorkerThread() const;
+    // What the destructor does, for owners whose tasks use members that die before it.
+    void Stop();
 
 private:
     void Run();
