@@ -44,6 +44,10 @@ void DesktopMediationManager::DebuggerOpened() {
     Log::Info(state);
 }
 
+void DesktopMediationManager::IntegrationValidated() {
+    Log::Info("Ads: simulated adverts need no SDK integration on this platform; nothing to validate");
+}
+
 void DesktopMediationManager::ScheduleLoad(AdFormat format) {
     loadPending_[Index(format)] = true;
     loadDue_[Index(format)] = RealSeconds() + kLoadSeconds;

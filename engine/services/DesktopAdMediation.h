@@ -29,6 +29,7 @@ private:
     void Present(AdFormat format) override;
     void BannerCreated(const std::shared_ptr<BannerView>& banner) override;
     void DebuggerOpened() override;
+    void IntegrationValidated() override;
 
     void ScheduleLoad(AdFormat format);
     void EnsureTicking();

@@ -65,6 +65,11 @@ void MediationManager::OpenDebugger() {
     DebuggerOpened();
 }
 
+void MediationManager::ValidateIntegration() {
+    Record("ValidateIntegration()");
+    IntegrationValidated();
+}
+
 void MediationManager::Record(const std::string& call) {
     if (settings_->DebugMode()) Log::Info("Ads: " + call);
 }

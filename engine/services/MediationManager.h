@@ -39,6 +39,8 @@ public:
     void SetHouseAdContent(const HouseAdContent& content);
     const HouseAdContent& GetHouseAdContent() const { return houseAd_; }
     void OpenDebugger();
+    // Checks the SDK's set-up and logs what it finds (the developer menu offers it).
+    void ValidateIntegration();
 
     AdEvents& Events() { return relay_->Events(); }
     const AdSettings& Settings() const { return *settings_; }
@@ -56,6 +58,7 @@ protected:
     virtual void Present(AdFormat format) = 0;
     virtual void BannerCreated(const std::shared_ptr<BannerView>&) {}
     virtual void DebuggerOpened() {}
+    virtual void IntegrationValidated() {}
     // Every public call, in the form "Show(Rewarded)"; debug mode logs them.
     virtual void Record(const std::string& call);
 

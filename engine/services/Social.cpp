@@ -1,6 +1,7 @@
 #include "engine/services/Social.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -31,7 +32,9 @@ void DesktopSocial::ReportScore(std::string_view leaderboardId, std::int64_t val
 
 void DesktopSocial::ReportProgress(std::string_view achievementId, double percent, Callback done) {
     if (!std::isfinite(percent)) throw std::invalid_argument("percent: progress must be a number");
-    Log::Info("Social: progress " + std::to_string(percent) + "% of " + std::string(achievementId) +
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.1f", percent);
+    Log::Info("Social: progress " + std::string(shown) + "% of " + std::string(achievementId) +
               " not reported: no game service on this platform");
     AnswerLater("Social: report progress callback", std::move(done), false);
 }

@@ -282,6 +282,13 @@ TEST(AdBuilderFake, FlagsAndExtrasAreKeptAndBadFlagsThrow) {
     auto manager = builder.Initialize().manager;
     EXPECT_FALSE(manager->IsEnabled(AdFormat::Banner));
     EXPECT_TRUE(manager->IsEnabled(AdFormat::Rewarded));
+
+    manager->SetHouseAdContent({"Brush!", "Play the brushing game", "https://example.org", "", ""});
+    manager->ValidateIntegration();
+    EXPECT_EQ(ads.Calls(), (std::vector<std::string>{"SetInitialBannerSize(0)", "WithEnabledFormats(8)",
+                                                     "WithEnabledFormats(6)", "WithMediationExtras(a, 1)",
+                                                     "WithMediationExtras(a, 2)", "Initialize()",
+                                                     "SetHouseAdContent(Brush!)", "ValidateIntegration()"}));
 }
 
 TEST(AdConsent, TrackingIsAllowedOnlyWhenConsentIsExplicitlyAccepted) {
