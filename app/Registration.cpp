@@ -1,11 +1,15 @@
 #include "app/Registration.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/core/Register.h"
 
 namespace App {
 
 // Each library adds its own Register call here, lower layers first, so that a type's base
 // is known before the types built on it.
-void RegisterAllTypes(Engine::TypeRegistry& registry) { Engine::RegisterCoreTypes(registry); }
+void RegisterAllTypes(Engine::TypeRegistry& registry) {
+    Engine::RegisterCoreTypes(registry);
+    Vorn::Register(registry);
+}
 
 }  // namespace App

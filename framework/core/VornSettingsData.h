@@ -1,18 +1,24 @@
 #pragma once
 // The framework's project configuration, authored as the resource "ProjectSettings"
 // (content/Resources/ProjectSettings.asset.json, type "VornSettingsData"). A record made in
-// code carries the defaults below; the record is never written at run time.
+// code carries the defaults below, and so does a field the file leaves out; the record is
+// never written at run time.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "framework/core/Language.h"
 #include "framework/core/PathInfo.h"
 #include "framework/core/SettingsTypes.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Vorn {
 
-class VornSettingsData {
+class VornSettingsData : public Engine::Asset {
 public:
     static constexpr uint32_t kNoVersionFolder = 4294967295u;
 
@@ -54,5 +60,9 @@ public:
     // FX 0.8, VOICE 1.0, MUSIC 0.3 (music-like and solo).
     static std::vector<Audio::AudioGroupSettings> DefaultAudioGroups();
 };
+
+// Registers the record and the value types of its fields (done by Vorn::Register; the
+// settings' first load does it too when it finds them missing).
+void RegisterSettingsTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Vorn
