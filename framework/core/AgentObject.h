@@ -27,6 +27,14 @@ public:
     static void CheckAgent() {
         if (!agent) ServiceContainer::AddComponent<T>();
     }
+    // Without an agent, instantiates the service's template from the resources into the
+    // container; true when an agent exists afterwards. A missing template logs
+    // "<type>: Prefab not found to path <path>"; a template without the service logs a warning too.
+    static bool CheckAgent(std::string_view resourcePath) { return CheckTemplate(resourcePath, false, false); }
+    // The same into the service canvas (first child with `add_beginning`).
+    static bool CheckUIAgent(std::string_view resourcePath, bool add_beginning = false) {
+        return CheckTemplate(resourcePath, true, add_beginning);
+    }
     // Engine::Destroy, refusing the container itself (see ServiceContainer::Destroy).
     static void Destroy(Engine::Object* object, float delaySeconds = 0.0f) {
         ServiceContainer::Destroy(object, delaySeconds);
@@ -49,6 +57,13 @@ private:
         if (agent.Get() != this) return;
         agent.Reset();
         OnAgentDestroy();
+    }
+
+    static bool CheckTemplate(std::string_view path, bool ui, bool add_beginning) {
+        if (agent) return true;
+        if (!ServiceContainer::InstantiateAgentTemplate(path, ui, add_beginning, typeid(T))) return false;
+        if (!agent) ServiceContainer::ReportTemplateWithoutAgent(path, typeid(T));
+        return agent != nullptr;
     }
 
     static inline Engine::Ref<T> agent;

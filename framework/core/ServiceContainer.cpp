@@ -1,7 +1,10 @@
 #include "framework/core/ServiceContainer.h"
 
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "framework/core/TypeName.h"
 
 namespace Vorn {
 namespace {
@@ -31,6 +34,36 @@ Engine::RectTransform& ServiceContainer::canvas() {
         existing = &created;
     }
     return *existing->GetRectTransform();
+}
+
+Engine::Entity* ServiceContainer::Instantiate(const Engine::EntityTemplate& source) {
+    return Engine::Instantiate(source, &container());
+}
+
+Engine::Entity* ServiceContainer::InstantiateUI(const Engine::EntityTemplate& source, bool add_beginning) {
+    Engine::Entity* view = Engine::Instantiate(source, &canvas().GetEntity());
+    if (view && add_beginning) view->SetAsFirstSibling();
+    return view;
+}
+
+bool ServiceContainer::InstantiateAgentTemplate(std::string_view path, bool ui, bool add_beginning,
+                                                const std::type_info& agent) {
+    std::string why;
+    std::vector<Engine::DataError> errors;
+    auto source = Engine::Resources::LoadTemplate(path, why, errors);
+    Engine::LogDataErrors("ServiceContainer", errors);
+    Engine::Entity* created = nullptr;
+    if (source) created = ui ? InstantiateUI(*source, add_beginning) : Instantiate(*source);
+    if (!created) {
+        Engine::Log::Warning(Utility::FullTypeName(agent) + ": Prefab not found to path " + std::string(path));
+        return false;
+    }
+    return true;
+}
+
+void ServiceContainer::ReportTemplateWithoutAgent(std::string_view path, const std::type_info& agent) {
+    Engine::Log::Warning(Utility::FullTypeName(agent) + ": the prefab at path " + std::string(path) + " carries no " +
+                         Utility::ShortTypeName(agent));
 }
 
 void ServiceContainer::Destroy(Engine::Object* object, float delaySeconds) {

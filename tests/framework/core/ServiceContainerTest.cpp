@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/testing/Harness.h"
 #include "framework/core/AgentObject.h"
 
@@ -142,6 +144,44 @@ TEST_F(ServiceContainerTest, SceneHelpersKeepOneLiveInstance) {
     EXPECT_EQ(ProbeHelper::Instance(), nullptr);
     ProbeHelper::CheckAgent();
     EXPECT_NE(ProbeHelper::Instance(), nullptr);
+}
+
+class TemplatedAgentTest : public ServiceContainerTest {
+protected:
+    void SetUp() override {
+        ServiceContainerTest::SetUp();
+        Engine::RegisterCoreTypes(Engine::TypeRegistry::Get());
+        Engine::TypeRegistry::Get().Component<ProbeAgent>("ProbeAgent").Base("Behaviour");
+        Engine::Resources::SetRoot(std::string(DENTIST_SOURCE_DIR) + "/tests/data/framework-core/Agents");
+    }
+    void TearDown() override { Engine::Resources::SetRoot(""); }
+};
+
+TEST_F(TemplatedAgentTest, AgentsFromTemplatesLandInTheContainerOrTheCanvas) {
+    EXPECT_TRUE(ProbeAgent::CheckAgent("ProbePanel"));
+    ProbeAgent* agent = ProbeAgent::Instance();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->GetEntity().GetParent(), &ServiceContainer::container());
+    EXPECT_TRUE(ProbeAgent::CheckUIAgent("ProbePanel")) << "an agent exists: nothing more is made";
+    EXPECT_EQ(ServiceContainer::container().ChildCount(), 1u);
+
+    Engine::DestroyImmediate(&agent->GetEntity());
+    Engine::Entity& existing = Engine::Entity::Create("ExistingView", &ServiceContainer::canvas().GetEntity(), true);
+    EXPECT_TRUE(ProbeAgent::CheckUIAgent("ProbePanel", true));
+    Engine::Entity& view = ProbeAgent::Instance()->GetEntity();
+    EXPECT_EQ(view.GetParent(), &ServiceContainer::canvas().GetEntity());
+    EXPECT_EQ(view.GetSiblingIndex(), 0) << "added at the beginning, beneath the other views";
+    EXPECT_EQ(existing.GetSiblingIndex(), 1);
+    EXPECT_EQ(view.GetRectTransform()->AnchoredPosition(), (Engine::Vector2{12, -30}));
+}
+
+TEST_F(TemplatedAgentTest, MissingOrUnfitTemplatesLeaveNoAgentAndSaySo) {
+    EXPECT_FALSE(ProbeAgent::CheckAgent("NoSuchPanel"));
+    EXPECT_FALSE(ProbeAgent::CheckUIAgent("PlainPanel"));
+    EXPECT_EQ(ProbeAgent::Instance(), nullptr);
+    auto& log = harness.GetLog();
+    EXPECT_EQ(log.Count("ProbeAgent: Prefab not found to path NoSuchPanel", LogKind::Warning), 1u);
+    EXPECT_EQ(log.Count("ProbeAgent: the prefab at path PlainPanel carries no ProbeAgent", LogKind::Warning), 1u);
 }
 
 }  // namespace
