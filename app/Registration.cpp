@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/Register.h"
+#include "services/Register.h"
 
 namespace App {
 
@@ -10,6 +11,7 @@ namespace App {
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterCoreTypes(registry);
     Vorn::Register(registry);
+    Vorn::RegisterServices(registry);
 }
 
 }  // namespace App

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/CatchedException.h"
 #include "framework/core/EditorBridge.h"
+#include "framework/core/Utils.h"
 
 namespace Vorn {
 namespace {
@@ -167,7 +168,7 @@ std::optional<std::string> ConstSettings::GetStorageIconPath(std::string_view al
     }
     const std::string folder = Engine::Platform::PersistentDataPath() + "/" + cacheIconsFolder + "/";
     if (!Engine::Platform::CreateDirectory(folder)) {
-        CatchedException::Log("Create storage icon", std::runtime_error("cannot create the folder " + folder));
+        Utils::LogException(std::runtime_error("cannot create the folder " + folder), "Create storage icon");
         return std::nullopt;
     }
     return folder + std::string(name) + ".png";

@@ -1,0 +1,80 @@
+#include "services/ApplicationInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+#include "engine/core/Platform.h"
+#include "engine/core/Resources.h"
+#include "framework/core/Utils.h"
+
+namespace Vorn::AppStore {
+namespace {
+
+std::optional<ApplicationInfo>& Kept() {
+    static std::optional<ApplicationInfo> kept;
+    return kept;
+}
+
+std::string TextOf(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number_unsigned()) return std::to_string(it->get<uint64_t>());
+    throw std::invalid_argument(std::string("the field '") + key + "' is neither text nor a whole number");
+}
+
+std::optional<ApplicationInfo> FromCache() {
+    const std::string file = Engine::Platform::TemporaryCachePath() + "/AppStoreInfo.json";
+    if (!Engine::Platform::FileExists(file)) return std::nullopt;
+    try {
+        auto text = Engine::Platform::ReadFile(file);
+        if (!text) throw std::runtime_error("cannot read " + file);
+        return ApplicationInfo::Parse(*text);
+    } catch (...) {
+        Utils::LogException(std::current_exception(), "Read AppStore Info from Cache");
+        return std::nullopt;
+    }
+}
+
+std::optional<ApplicationInfo> FromResources() {
+    const char* path = nullptr;
+    switch (Engine::Platform::Kind()) {
+        case Engine::PlatformKind::Android: path = "AndroidAppStoreInfo"; break;
+        case Engine::PlatformKind::IOS: path = "iOSAppStoreInfo"; break;
+        default: return std::nullopt;
+    }
+    std::string why;
+    std::vector<Engine::DataError> errors;
+    auto object = Engine::Resources::LoadMatching(
+        path, [](const Engine::Object* o) { return dynamic_cast<const Engine::TextAsset*>(o) != nullptr; },
+        std::type_index(typeid(Engine::TextAsset)), why, errors);
+    auto text = std::dynamic_pointer_cast<Engine::TextAsset>(object);
+    if (!text || text->Text().empty()) return std::nullopt;
+    try {
+        return ApplicationInfo::Parse(text->Text());
+    } catch (...) {
+        Utils::LogException(std::current_exception(), "Read AppStore Info from Resources");
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+ApplicationInfo ApplicationInfo::Parse(std::string_view json) {
+    const auto document = nlohmann::json::parse(json, nullptr, false);
+    if (document.is_discarded() || !document.is_object())
+        throw std::invalid_argument("the store listing is not a JSON object");
+    return {TextOf(document, "bundleId"), TextOf(document, "trackId")};
+}
+
+const ApplicationInfo* ApplicationInfo::GetCurrent() {
+    auto& kept = Kept();
+    if (!kept) kept = FromCache();
+    if (!kept) kept = FromResources();
+    return kept ? &*kept : nullptr;
+}
+
+void ApplicationInfo::ResetCurrent() { Kept().reset(); }
+
+}  // namespace Vorn::AppStore
