@@ -246,6 +246,10 @@ Json WriteFields(const TypeInfo& type, const Object& object, WriteContext& conte
 std::optional<std::vector<BuiltRoot>> BuildEntities(const EntityDocument& document, Entity* parent,
                                                     std::vector<DataError>& errors,
                                                     const std::vector<Ref<Object>>* instances) {
+    if (!Runtime::CurrentOrNull()) {
+        errors.push_back({document.File(), "", "entities can only be built while an engine runtime exists"});
+        return std::nullopt;
+    }
     const size_t before = errors.size();
     std::vector<BuiltRoot> roots;
     Builder(errors, instances).Build(document, parent, roots, 0);

@@ -258,7 +258,15 @@ public:
             if (!object) why = "'" + display + "' has errors";
             return object;
         case FileKind::Template: {
+            // A template that contains itself, however deep, would never finish.
+            auto& loading = s.loadingTemplates;
+            if (std::find(loading.begin(), loading.end(), resourcePath) != loading.end()) {
+                why = "template '" + resourcePath + "' contains an instance of itself";
+                return nullptr;
+            }
+            loading.push_back(resourcePath);
             auto document = EntityDocument::Parse(text, display, DocumentKind::Template, errors);
+            std::erase(loading, resourcePath);
             if (!document) {
                 why = "'" + display + "' has errors";
                 return nullptr;
@@ -376,17 +384,11 @@ std::shared_ptr<EntityTemplate> Resources::LoadTemplate(std::string_view path, s
     const std::string relative = key + kTemplateExtension;
     if (auto cached = s.byFile.find(relative); cached != s.byFile.end())
         return std::dynamic_pointer_cast<EntityTemplate>(cached->second);
-    if (std::find(s.loadingTemplates.begin(), s.loadingTemplates.end(), key) != s.loadingTemplates.end()) {
-        why = "template '" + key + "' contains an instance of itself";
-        return nullptr;
-    }
     if (!Exists(relative)) {
         why = "no template at '" + key + "' (in " + DisplayPath(s.cacheRoot) + ")";
         return nullptr;
     }
-    s.loadingTemplates.push_back(key);
     auto object = ResourceFiles::LoadCandidate(Candidate{relative, FileKind::Template, nullptr}, key, why, errors);
-    std::erase(s.loadingTemplates, key);
     return std::dynamic_pointer_cast<EntityTemplate>(object);
 }
 
