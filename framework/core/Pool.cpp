@@ -53,11 +53,20 @@ void Pool::ParentInstance(Engine::Entity& instance) const {
 }
 
 Engine::Entity* Pool::FirstFree() {
+    Engine::Entity* free = nullptr;
+    bool dead = false;
+    for (const auto& instance : pooledObjects) {
+        Engine::Entity* entity = instance.Get();
+        if (!entity) {
+            dead = true;
+        } else if (!entity->IsActiveInHierarchy()) {
+            free = entity;
+            break;
+        }
+    }
     // Instances destroyed from outside (with their scene, by game code) are forgotten.
-    std::erase_if(pooledObjects, [](const Engine::Ref<Engine::Entity>& e) { return e == nullptr; });
-    for (const auto& instance : pooledObjects)
-        if (!instance->IsActiveInHierarchy()) return instance.Get();
-    return nullptr;
+    if (dead) std::erase_if(pooledObjects, [](const Engine::Ref<Engine::Entity>& e) { return e == nullptr; });
+    return free;
 }
 
 Engine::Entity* Pool::GetPooledObject() {

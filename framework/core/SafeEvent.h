@@ -15,6 +15,7 @@
 // - one unsubscribed before the walk reaches it is not called;
 // - a subscriber whose Object target was destroyed is dropped without a call.
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -85,12 +86,13 @@ public:
             if (!entries_[i].callback.IsAlive()) {
                 RemoveAt(i);
             } else {
-                Callback callback = entries_[i].callback;  // the list may grow during the call
                 try {
-                    callback(args...);
+                    // By reference: while a raise runs, entries are only appended (which a
+                    // deque does without moving them) and marked, never erased.
+                    entries_[i].callback(args...);
                 } catch (...) {
                     detail::LogSafeEventFailure();
-                    Remove(callback, i);
+                    RemoveAt(i);
                 }
             }
             if (!hasSuccessor) break;
@@ -138,10 +140,6 @@ private:
         while (from < entries_.size() && entries_[from].removed) ++from;
         return from;
     }
-    // Removes the failed subscriber at its slot, unless the call itself already unsubscribed it.
-    void Remove(const Callback& callback, size_t slot) {
-        if (slot < entries_.size() && !entries_[slot].removed && entries_[slot].callback == callback) RemoveAt(slot);
-    }
     // While a raise walks the list, slots only get marked, so indices stay valid.
     void RemoveAt(size_t i) {
         if (raising_ > 0) {
@@ -156,7 +154,7 @@ private:
         dirty_ = false;
     }
 
-    std::vector<Entry> entries_;
+    std::deque<Entry> entries_;
     int raising_ = 0;
     bool dirty_ = false;
 };
