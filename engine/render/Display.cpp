@@ -79,11 +79,11 @@ bool Display::Init(const DisplayOptions& options) {
         }
         fullScreen_ = options.fullScreen;
         Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
-        if (!renderer_) {
+        if (!options.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+        if (!renderer_ && !options.softwareRenderer) {
             Log::Warning(std::string("Display: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             Log::Error(std::string("Display: cannot make a renderer: ") + SDL_GetError());
             return false;

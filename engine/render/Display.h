@@ -35,6 +35,8 @@ struct DisplayOptions {
     std::string iconPath = "content/Icons/tooth.svg";
     bool fullScreen = false;
     bool vsync = true;
+    // Window mode: draw in software instead of asking for a GPU renderer (virtual X servers).
+    bool softwareRenderer = false;
     // Off: no frame hooks; the caller runs PumpEvents(), Render() and Present() itself.
     bool installHooks = true;
 };

@@ -1,0 +1,126 @@
+#include "engine/input/PointerShape2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Transform.h"
+#include "engine/input/ShapeQuery.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+namespace {
+
+std::vector<PointerShape2D*>& List() {
+    static std::vector<PointerShape2D*> list;
+    return list;
+}
+
+bool InsidePolygon(const std::vector<Vector2>& polygon, Vector2 p) {
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Vector2& a = polygon[i];
+        const Vector2& b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+// PointerShape2D components answer shape queries unless the physics library replaces them.
+class PointerShapeProvider final : public IShapeProvider {
+public:
+    void RayIntersectionAll(const Ray& ray, float maxDistance, uint32_t layerMask, std::vector<ShapeHit>& out) override {
+        for (PointerShape2D* shape : List()) {
+            if (!shape->IsActiveAndEnabled()) continue;
+            Entity& entity = shape->GetEntity();
+            int layer = entity.GetLayer();
+            if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) continue;
+            const Transform& t = shape->GetTransform();
+            Vector3 normal = t.Forward();
+            float along = Vector3::Dot(ray.direction, normal);
+            if (std::fabs(along) < 1e-8f) continue;
+            float distance = Vector3::Dot(t.Position() - ray.origin, normal) / along;
+            if (distance < 0.0f || distance > maxDistance) continue;
+            Vector3 point = ray.GetPoint(distance);
+            if (shape->ContainsWorld(point)) out.push_back({&entity, point, distance});
+        }
+    }
+};
+
+PointerShapeProvider& DefaultProvider() {
+    static PointerShapeProvider provider;
+    return provider;
+}
+
+std::vector<IShapeProvider*>& Providers() {
+    static std::vector<IShapeProvider*> providers{&DefaultProvider()};
+    return providers;
+}
+
+}  // namespace
+
+void PointerShape2D::OnEnable() { List().push_back(this); }
+void PointerShape2D::OnDisable() { std::erase(List(), this); }
+const std::vector<PointerShape2D*>& PointerShape2D::Enabled() { return List(); }
+
+void PointerShape2D::SetBox(Vector2 size, Vector2 offset) {
+    kind_ = Kind::Box;
+    size_ = size;
+    offset_ = offset;
+}
+
+void PointerShape2D::SetCircle(float radius, Vector2 offset) {
+    kind_ = Kind::Circle;
+    radius_ = radius;
+    offset_ = offset;
+}
+
+void PointerShape2D::SetPolygons(std::vector<std::vector<Vector2>> polygons) {
+    kind_ = Kind::Polygon;
+    std::erase_if(polygons, [](const std::vector<Vector2>& p) { return p.size() < 3; });
+    polygons_ = std::move(polygons);
+}
+
+void PointerShape2D::FitToSprite(const Sprite& sprite) {
+    if (!sprite.PhysicsShape().empty()) {
+        SetPolygons(sprite.PhysicsShape());
+        return;
+    }
+    Bounds b = sprite.GetBounds();
+    SetBox({b.Size().x, b.Size().y}, {b.center.x, b.center.y});
+}
+
+bool PointerShape2D::ContainsLocal(Vector2 p) const {
+    switch (kind_) {
+        case Kind::Box:
+            return std::fabs(p.x - offset_.x) <= size_.x * 0.5f && std::fabs(p.y - offset_.y) <= size_.y * 0.5f;
+        case Kind::Circle:
+            return (p - offset_).SqrMagnitude() <= radius_ * radius_;
+        case Kind::Polygon:
+            for (const auto& polygon : polygons_)
+                if (InsidePolygon(polygon, p)) return true;
+            return false;
+    }
+    return false;
+}
+
+bool PointerShape2D::ContainsWorld(const Vector3& world) const {
+    Vector3 local = GetTransform().WorldToLocalMatrix().MultiplyPoint3x4(world);
+    return ContainsLocal({local.x, local.y});
+}
+
+void ShapeQuery::AddProvider(IShapeProvider* provider) {
+    if (provider && std::find(Providers().begin(), Providers().end(), provider) == Providers().end())
+        Providers().push_back(provider);
+}
+
+void ShapeQuery::RemoveProvider(IShapeProvider* provider) { std::erase(Providers(), provider); }
+
+void ShapeQuery::RayIntersectionAll(const Ray& ray, float maxDistance, uint32_t layerMask, std::vector<ShapeHit>& out) {
+    size_t first = out.size();
+    for (IShapeProvider* provider : Providers()) provider->RayIntersectionAll(ray, maxDistance, layerMask, out);
+    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                     [](const ShapeHit& a, const ShapeHit& b) { return a.distance < b.distance; });
+}
+
+}  // namespace Engine
