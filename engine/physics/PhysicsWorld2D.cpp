@@ -634,16 +634,17 @@ void PhysicsWorld2D::AddSideCalls(Delivery& delivery, const PairState& pair, Pha
     size_t first = delivery.calls.size();
     for (Entity* entity : targets) {
         if (!entity || !entity->IsAlive() || !entity->IsActiveInHierarchy()) continue;
-        for (const auto& component : entity->Components()) {
-            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-            if (!behaviour || !behaviour->IsAlive() || !behaviour->IsEnabled()) continue;
-            Call call{phase, Ref<Behaviour>(behaviour)};
+        Handlers found = FindHandlers(delivery, *entity);
+        for (size_t i = found.first; i < found.first + found.count; ++i) {
+            const Handler& handler = delivery.handlers[i];
+            if (trigger ? !handler.trigger : !handler.collision) continue;
+            Call call{phase, Ref<Behaviour>(handler.behaviour)};
             call.other = other;
             if (trigger)
-                call.trigger = dynamic_cast<ITriggerHandler2D*>(behaviour);
+                call.trigger = handler.trigger;
             else
-                call.collision = dynamic_cast<ICollisionHandler2D*>(behaviour);
-            if (call.trigger || call.collision) delivery.calls.push_back(std::move(call));
+                call.collision = handler.collision;
+            delivery.calls.push_back(std::move(call));
         }
     }
     if (trigger || delivery.calls.size() == first) return;
@@ -679,6 +680,22 @@ void PhysicsWorld2D::AddSideCalls(Delivery& delivery, const PairState& pair, Pha
     size_t index = delivery.records.size();
     delivery.records.push_back(std::move(record));
     for (size_t i = first; i < delivery.calls.size(); ++i) delivery.calls[i].record = index;
+}
+
+PhysicsWorld2D::Handlers PhysicsWorld2D::FindHandlers(Delivery& delivery, Entity& entity) {
+    auto [at, added] = delivery.handlersOf.try_emplace(&entity);
+    if (!added) return at->second;
+    Handlers& found = at->second;
+    found.first = delivery.handlers.size();
+    for (const auto& component : entity.Components()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        if (!behaviour || !behaviour->IsAlive() || !behaviour->IsEnabled()) continue;
+        auto* trigger = dynamic_cast<ITriggerHandler2D*>(behaviour);
+        auto* collision = dynamic_cast<ICollisionHandler2D*>(behaviour);
+        if (trigger || collision) delivery.handlers.push_back({behaviour, trigger, collision});
+    }
+    found.count = delivery.handlers.size() - found.first;
+    return found;
 }
 
 void PhysicsWorld2D::Dispatch(Delivery& delivery) {

@@ -101,9 +101,20 @@ private:
         Collider2D* other = nullptr;  // readable for the rest of the frame, even once destroyed
         size_t record = 0;            // index into the collision records
     };
+    // The handlers found on an entity, looked up once per delivery however many pairs it is in.
+    struct Handlers {
+        size_t first = 0, count = 0;  // into Delivery::handlers
+    };
+    struct Handler {
+        Behaviour* behaviour;
+        ITriggerHandler2D* trigger;
+        ICollisionHandler2D* collision;
+    };
     struct Delivery {
         std::vector<Call> calls;
         std::vector<Collision2D> records;
+        std::vector<Handler> handlers;
+        std::unordered_map<const Entity*, Handlers> handlersOf;
     };
 
     // b2ContactListener / b2ContactFilter
@@ -126,6 +137,7 @@ private:
     void AddCalls(Delivery& delivery, const PairState& pair, Phase phase, bool trigger) const;
     void AddSideCalls(Delivery& delivery, const PairState& pair, Phase phase, bool trigger, bool lowSide) const;
     void Dispatch(Delivery& delivery);
+    static Handlers FindHandlers(Delivery& delivery, Entity& entity);
     bool Accepts(const Collider2D* collider, uint32_t layerMask) const;
     void SortByDepth(std::vector<Collider2D*>& colliders) const;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/physics/ConvexDecomposition.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 
@@ -42,6 +43,21 @@ size_t PolygonCollider2D::GetTotalPointCount() const {
     size_t count = 0;
     for (const Path& path : paths_) count += path.points.size();
     return count;
+}
+
+bool PolygonCollider2D::SetPathsFromSprite(const Sprite& sprite) {
+    const auto& shape = sprite.PhysicsShape();
+    paths_.clear();
+    MarkShapeChanged();
+    if (shape.empty()) {
+        Bounds bounds = sprite.GetBounds();
+        Vector3 lo = bounds.Min(), hi = bounds.Max();
+        const Vector2 rect[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+        return SetPath(0, rect);
+    }
+    bool allGood = true;
+    for (size_t i = 0; i < shape.size(); ++i) allGood = SetPath(i, shape[i]) && allGood;
+    return allGood;
 }
 
 void PolygonCollider2D::BuildShapes(detail::ShapeBuilder2D& builder) const {

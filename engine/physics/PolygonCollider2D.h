@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Sprite;
+
 class PolygonCollider2D final : public Collider2D {
 public:
     PolygonCollider2D() = default;
@@ -22,6 +24,10 @@ public:
     // gives no shape; that is logged and false comes back. Throws std::out_of_range beyond.
     bool SetPath(size_t index, std::span<const Vector2> points);
     size_t GetTotalPointCount() const;
+    // Replaces every path with the sprite's physics shape (sprite-local units around its
+    // pivot); a sprite without one gives a rectangle over its bounds. False when a path of the
+    // shape gives no shape (logged, as SetPath does).
+    bool SetPathsFromSprite(const Sprite& sprite);
 
 private:
     void BuildShapes(detail::ShapeBuilder2D& builder) const override;

@@ -6,6 +6,7 @@
 #include "PhysicsFixture.h"
 #include "engine/physics/ConvexDecomposition.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Sprite.h"
 
 namespace PhysicsTest {
 namespace {
@@ -133,6 +134,25 @@ TEST_F(PhysicsTest, BrokenPathsAreReportedAndGiveNoShape) {
     EXPECT_GE(polygon.GetShapeCount(), 2);
     EXPECT_THROW(polygon.SetPath(5, kU), std::out_of_range);
     StepOnce();
+}
+
+TEST_F(PhysicsTest, PolygonPathsComeFromASpritesPhysicsShapeOrItsBounds) {
+    auto texture = std::make_shared<Texture>(200, 100);
+    SpriteOptions withShape;
+    withShape.physicsShape = {kU};
+    auto shaped = Sprite::Create(texture, withShape);
+    auto plain = Sprite::Create(texture);  // 2 x 1 units around its centre
+
+    Entity& e = Entity::Create("Tooth");
+    auto& polygon = e.AddComponent<PolygonCollider2D>();
+    EXPECT_TRUE(polygon.SetPathsFromSprite(*shaped));
+    EXPECT_EQ(polygon.GetPath(0), kU);
+    EXPECT_FALSE(polygon.OverlapPoint({1.5f, 1.0f})) << "the shape's notch";
+
+    EXPECT_TRUE(polygon.SetPathsFromSprite(*plain));
+    EXPECT_EQ(polygon.GetPathCount(), 1u);
+    EXPECT_TRUE(polygon.OverlapPoint({0.95f, 0.45f}));
+    EXPECT_FALSE(polygon.OverlapPoint({1.05f, 0.0f}));
 }
 
 }  // namespace
