@@ -278,11 +278,11 @@ std::remove_cvref_t<A> FromCallValue(const CallValue& value, size_t position) {
 }
 
 template <class T, class C, class R, class... A, size_t... I>
-void CallWired(T& target, R (C::*method)(A...), std::span<const CallValue> args, std::index_sequence<I...>) {
+void CallWired(T& target, R (C::*method)(A...), [[maybe_unused]] std::span<const CallValue> args, std::index_sequence<I...>) {
     (target.*method)(FromCallValue<A>(args[I], I)...);
 }
 template <class T, class C, class R, class... A, size_t... I>
-void CallWired(T& target, R (C::*method)(A...) const, std::span<const CallValue> args, std::index_sequence<I...>) {
+void CallWired(T& target, R (C::*method)(A...) const, [[maybe_unused]] std::span<const CallValue> args, std::index_sequence<I...>) {
     (target.*method)(FromCallValue<A>(args[I], I)...);
 }
 
