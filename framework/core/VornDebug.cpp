@@ -1,6 +1,7 @@
 #include "framework/core/VornDebug.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Platform.h"
 #include "framework/core/CatchedException.h"
 #include "framework/core/EditorBridge.h"
@@ -49,8 +50,14 @@ bool VornDebugExtensions::IsEnabled(VornDebug channel) {
     const uint8_t mode = OverrideOf(channel).load(std::memory_order_relaxed);
     if (mode != kNoOverride) return mode == kOn;
     switch (channel) {
-        case VornDebug::Audio: return VornSettings::settings().audio_controller_debug;
-        case VornDebug::SceneLoader: return VornSettings::settings().scene_loader_debug;
+        case VornDebug::Audio:
+        case VornDebug::SceneLoader: {
+            // Another thread may read a loaded record but must not load it (loading is main-thread work).
+            const VornSettingsData* settings =
+                Engine::MainThread::IsCurrent() ? &VornSettings::settings() : VornSettings::loaded();
+            if (!settings) return false;
+            return channel == VornDebug::Audio ? settings->audio_controller_debug : settings->scene_loader_debug;
+        }
         case VornDebug::Analytics: return EditorBridge::GetBoolEditorPrefs("analyticsdebugmodeeditro", false);
         default: return Engine::Platform::IsDevelopmentBuild();
     }

@@ -41,6 +41,8 @@ const VornSettingsData& VornSettings::settings() {
     return *Container();
 }
 
+const VornSettingsData* VornSettings::loaded() { return Container().get(); }
+
 bool VornSettings::AllowedAssetBundles() { return settings().asset_bundle_storage_enabled; }
 
 void VornSettings::Reload() {

@@ -10,6 +10,8 @@ namespace Vorn {
 class VornSettings {
 public:
     static const VornSettingsData& settings();
+    // The record if it has been loaded, without loading it; null before the first use.
+    static const VornSettingsData* loaded();
     // Whether downloadable content bundles are used.
     static bool AllowedAssetBundles();
     // Loads the record again, as at first use (for tests and tools that change the resources).

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
@@ -90,6 +91,9 @@ TEST_F(VornSettingsTest, AnAuthoredRecordConfiguresTheSwitchAndTheChannels) {
     VornDebugExtensions::SetDebugToggle(false);
     EXPECT_TRUE(VornDebugExtensions::IsEnabled(VornDebug::Audio));
     EXPECT_FALSE(VornDebugExtensions::IsEnabled(VornDebug::SceneLoader));
+    bool onWorker = false;
+    std::thread([&] { onWorker = VornDebugExtensions::IsEnabled(VornDebug::Audio); }).join();
+    EXPECT_TRUE(onWorker) << "other threads read the loaded record";
     VornDebugExtensions::SetEnabled(VornDebug::Audio, false);
     EXPECT_FALSE(VornDebugExtensions::IsEnabled(VornDebug::Audio)) << "an override beats the settings";
     VornDebugExtensions::SetDebugToggle(true);
