@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/AdsInterop.h"
 #include "framework/core/AnalyticsManager.h"
+#include "framework/core/RegisterCoreServices.h"
 #include "framework/core/ServiceContainer.h"
 #include "framework/core/VornDebug.h"
 #include "framework/core/VornSettingsData.h"
@@ -23,6 +24,7 @@ void Register(Engine::TypeRegistry& registry) {
         .Base("Component")
         .Field("sortingOrder", &ServiceCanvasInfo::sortingOrder, ServiceCanvasInfo::kSortingOrder)
         .Field("screenOverlay", &ServiceCanvasInfo::screenOverlay, true);
+    RegisterCoreServices(registry);
 }
 
 }  // namespace Vorn

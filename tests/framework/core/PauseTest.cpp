@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/audio/AudioListenerState.h"
-#include "engine/core/Prefs.h"
+#include "engine/core/Entity.h"
 #include "engine/core/MemoryPrefsStore.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 #include "framework/core/AdsInterop.h"
 #include "framework/core/ApplicationEventAgent.h"
+#include "framework/core/PauseButtons.h"
 #include "framework/core/PauseManager.h"
 #include "framework/core/VornDebug.h"
 
@@ -123,6 +125,21 @@ TEST(ApplicationEventAgent, QuittingTellsSubscribersAndSavesAtOnce) {
     Vorn::ApplicationEventAgent::OnQuit() -= onQuit;
     Vorn::ApplicationEventAgent::OnFocus() -= onFocus;
     Engine::Prefs::SetStore(std::make_shared<Engine::MemoryPrefsStore>());
+}
+
+TEST(PauseButtons, ClickSetsOrTogglesThePause) {
+    Engine::Testing::Harness harness;
+    auto& entity = Engine::Entity::Create("Buttons");
+    auto& pause = entity.AddComponent<Vorn::PauseButton>();
+    auto& toggle = entity.AddComponent<Vorn::PauseToggleButton>();
+    pause.pause = true;
+    pause.OnButtonClick();
+    EXPECT_TRUE(Vorn::PauseManager::IsPaused());
+    toggle.OnButtonClick();
+    EXPECT_FALSE(Vorn::PauseManager::IsPaused());
+    toggle.OnButtonClick();
+    EXPECT_TRUE(Vorn::PauseManager::IsPaused());
+    Vorn::PauseManager::SetPause(false);
 }
 
 }  // namespace

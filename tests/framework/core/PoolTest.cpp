@@ -1,6 +1,9 @@
 // Pools, the pool manager and the tag-keyed object pooler, with templates built in the test.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,10 +11,13 @@
 
 #include "engine/core/EntityDocument.h"
 #include "engine/core/EntityTemplate.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/testing/Harness.h"
 #include "framework/core/ObjectPooler.h"
 #include "framework/core/PoolManager.h"
+#include "framework/core/Register.h"
 
 namespace {
 
@@ -161,6 +167,37 @@ TEST(ObjectPooler, HandsEachObjectOutOnce) {
     EXPECT_NE(pooler.SpawnFromPool("microbefan", "apple", {}), nullptr);
     EXPECT_EQ(pooler.SpawnFromPool("microbefan", "pear", {}), nullptr);
     EXPECT_THROW(pooler.SpawnFromPool("unknown", "x", {}), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PoolData, AuthoredPoolsLoadWithTheirTemplatesFromContent) {
+    Engine::RegisterCoreTypes(Engine::TypeRegistry::Get());
+    Vorn::Register(Engine::TypeRegistry::Get());
+    const auto root = std::filesystem::temp_directory_path() / ("fwb-pools-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "Star.template.json") << R"({"entities": [{"id": 1, "name": "Star"}]})";
+    std::ofstream(root / "Level.template.json") << R"({"entities": [{"id": 1, "name": "Level", "components": [
+        {"type": "PoolManager", "fields": {"poolType": "Local", "pools": [
+            {"name": "Stars", "objectToPool": {"asset": "Star"}, "poolSize": 2, "willGrow": false},
+            {"name": "Missing", "poolSize": 4}]}}]}]})";
+    Engine::Resources::SetRoot(root.string());
+    {
+        Engine::Testing::Harness harness;
+        auto level = Engine::Resources::LoadTemplate("Level");
+        ASSERT_TRUE(level);
+        ASSERT_NE(Engine::Instantiate(*level), nullptr);
+        Pool* stars = PoolManager::GetPoolByName("Stars");
+        ASSERT_NE(stars, nullptr);
+        EXPECT_EQ(stars->Instances().size(), 2u);
+        EXPECT_FALSE(stars->willGrow);
+        EXPECT_EQ(stars->Instances()[0]->GetName(), "Star(Clone)");
+        EXPECT_TRUE(harness.GetLog().Contains("There's no attached prefab at pool: \"Missing\"", Engine::LogKind::Error));
+    }
+    Engine::Resources::SetRoot("");
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
