@@ -13,7 +13,7 @@ float Checked(float value, const char* what) {
 }  // namespace
 
 PhysicsMaterial2D::PhysicsMaterial2D(std::string name, float friction, float bounciness)
-    : Object(std::move(name)), friction_(Checked(friction, "friction")), bounciness_(Checked(bounciness, "bounciness")) {}
+    : Asset(std::move(name)), friction_(Checked(friction, "friction")), bounciness_(Checked(bounciness, "bounciness")) {}
 
 void PhysicsMaterial2D::SetFriction(float friction) { friction_ = Checked(friction, "friction"); }
 void PhysicsMaterial2D::SetBounciness(float bounciness) { bounciness_ = Checked(bounciness, "bounciness"); }
