@@ -4,6 +4,7 @@
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/Constants.h"
 #include "framework/core/CoroutineHandler.h"
+#include "framework/core/KeyListener.h"
 #include "framework/core/NextFrameCall.h"
 #include "framework/core/ObjectPooler.h"
 #include "framework/core/PauseButtons.h"
@@ -22,6 +23,7 @@ void RegisterCoreServices(Engine::TypeRegistry& registry) {
     registry.Component<CoroutineHandler::ForThisScene>("CoroutineHandler.ForThisScene").Base("Behaviour");
     registry.Component<NextFrameCall>("NextFrameCall").Base("Behaviour");
     registry.Component<ApplicationEventAgent>("ApplicationEventAgent").Base("Behaviour");
+    registry.Component<KeyListener>("KeyListener").Base("Behaviour");
 
     registry.Component<PauseButton>("PauseButton")
         .Base("Behaviour")
