@@ -331,7 +331,8 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int buildIndex,
     std::string name = SceneNameAt(buildIndex);
     if (name.empty()) {
         auto op = std::make_shared<SceneLoadOperation>();
-        op->name_ = "#" + std::to_string(buildIndex);
+        op->name_ = "#";
+        op->name_ += std::to_string(buildIndex);
         op->mode_ = mode;
         Fail(*op, "build index " + std::to_string(buildIndex) + " is outside the build list of " +
                       std::to_string(SceneCountInBuildSettings()));
