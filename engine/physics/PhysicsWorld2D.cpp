@@ -106,9 +106,11 @@ PhysicsWorld2D* PhysicsWorld2D::CurrentIfAny() {
 PhysicsWorld2D::PhysicsWorld2D(Runtime& runtime) : runtime_(&runtime), world_(b2Vec2(0.0f, -9.81f)) {
     world_.SetContactListener(this);
     world_.SetContactFilter(this);
+    ShapeQuery::AddProvider(&shapeProvider_);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
+    ShapeQuery::RemoveProvider(&shapeProvider_);
     // Components made while the runtime tore down may outlive the world: cut them loose.
     for (Rigidbody2D* body : bodies_) {
         body->world_ = nullptr;
@@ -793,6 +795,40 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapShape(const b2Shape& shape, cons
     world_.QueryAABB(&finder, box);
     SortByDepth(finder.found);
     return std::move(finder.found);
+}
+
+void PhysicsWorld2D::RayIntersectionAll(const Ray& ray, float maxDistance, uint32_t layerMask, std::vector<ShapeHit>& out) {
+    const Vector3 o = ray.origin, d = ray.direction;
+    if (std::fabs(d.z) < 1e-8f) return;  // along the plane of the shapes: it meets none
+    if (autoSyncTransforms) SyncTransforms();
+    size_t first = out.size();
+    auto add = [&](Collider2D* collider, float depth) {
+        float distance = (depth - o.z) / d.z;
+        if (distance < 0.0f || distance > maxDistance) return;
+        Entity* entity = &collider->GetEntity();
+        for (size_t i = first; i < out.size(); ++i) {
+            if (out[i].entity != entity) continue;
+            if (distance < out[i].distance) out[i] = {entity, ray.GetPoint(distance), distance};
+            return;
+        }
+        out.push_back({entity, ray.GetPoint(distance), distance});
+    };
+    if (std::fabs(d.x) < 1e-6f && std::fabs(d.y) < 1e-6f) {
+        // Straight along z, as orthographic cameras look: one point query serves every depth.
+        for (Collider2D* collider : OverlapPoint({o.x, o.y}, layerMask)) add(collider, collider->GetTransform().Position().z);
+        return;
+    }
+    for (Collider2D* collider : colliders_) {
+        if (!Accepts(collider, layerMask) || collider->fixtures_.empty()) continue;
+        float depth = collider->GetTransform().Position().z;
+        Vector3 p = ray.GetPoint((depth - o.z) / d.z);
+        for (b2Fixture* fixture : collider->fixtures_) {
+            if (fixture->TestPoint({p.x, p.y})) {
+                add(collider, depth);
+                break;
+            }
+        }
+    }
 }
 
 std::vector<RaycastHit2D> PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask,

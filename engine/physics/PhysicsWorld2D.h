@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/math/Ray.h"
 #include "engine/core/math/Vector2.h"
+#include "engine/input/ShapeQuery.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/ShapeBuilder2D.h"
@@ -76,6 +78,9 @@ public:
     std::vector<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask, bool all);
     std::vector<Collider2D*> OverlapPoint(Vector2 point, uint32_t layerMask);
     std::vector<Collider2D*> OverlapShape(const b2Shape& shape, const b2Transform& transform, uint32_t layerMask);
+    // Pointer hit tests (ShapeQuery): every entity whose collider the 3D ray crosses in the
+    // plane z = the collider entity's depth, within maxDistance along the ray.
+    void RayIntersectionAll(const Ray& ray, float maxDistance, uint32_t layerMask, std::vector<ShapeHit>& out);
 
     static Collider2D* ColliderOf(const b2Fixture* fixture);
 
@@ -141,8 +146,21 @@ private:
     bool Accepts(const Collider2D* collider, uint32_t layerMask) const;
     void SortByDepth(std::vector<Collider2D*>& colliders) const;
 
+    // Answers ShapeQuery for as long as the world exists.
+    class ShapeProvider final : public IShapeProvider {
+    public:
+        explicit ShapeProvider(PhysicsWorld2D& world) : world_(world) {}
+        void RayIntersectionAll(const Ray& ray, float maxDistance, uint32_t layerMask, std::vector<ShapeHit>& out) override {
+            world_.RayIntersectionAll(ray, maxDistance, layerMask, out);
+        }
+
+    private:
+        PhysicsWorld2D& world_;
+    };
+
     Runtime* runtime_;
     b2World world_;
+    ShapeProvider shapeProvider_{*this};
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::unordered_map<const Entity*, Rigidbody2D*> ownerOf_;
