@@ -10,6 +10,7 @@
 #include "framework/core/PauseButtons.h"
 #include "framework/core/PauseManager.h"
 #include "framework/core/PoolManager.h"
+#include "framework/core/TweenInit.h"
 #include "framework/core/UtilityComponents.h"
 
 namespace Vorn {
@@ -33,6 +34,9 @@ void RegisterCoreServices(Engine::TypeRegistry& registry) {
         .Base("Behaviour")
         .Method("OnButtonClick", &PauseToggleButton::OnButtonClick);
     registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "PauseManager.StaticAwake", &PauseManager::StaticAwake);
+    registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "Vorn.Initialize.TweenInit.InitDefault",
+                         &Initialize::TweenInit::InitDefault);
+    registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "Vorn.TweenInit.InitDefault", &TweenInit::InitDefault);
 
     registry.Component<Utility::DestroyWithDelay>("DestroyWithDelay")
         .Base("Behaviour")
