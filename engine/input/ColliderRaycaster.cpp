@@ -11,8 +11,9 @@ namespace Engine {
 
 namespace {
 std::vector<IRaycaster*>& Raycasters() {
-    static std::vector<IRaycaster*> list;
-    return list;
+    // Never destroyed: components may leave it during static destruction at exit.
+    static auto* list = new std::vector<IRaycaster*>;
+    return *list;
 }
 }  // namespace
 

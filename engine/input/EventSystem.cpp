@@ -13,8 +13,9 @@ namespace {
 constexpr double kMultiClickInterval = 0.3;
 
 std::vector<EventSystem*>& Stack() {
-    static std::vector<EventSystem*> stack;
-    return stack;
+    // Never destroyed: components may leave it during static destruction at exit.
+    static auto* stack = new std::vector<EventSystem*>;
+    return *stack;
 }
 
 bool IsRegistered(const IRaycaster* raycaster) {

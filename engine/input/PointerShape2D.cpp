@@ -12,8 +12,9 @@ namespace Engine {
 namespace {
 
 std::vector<PointerShape2D*>& List() {
-    static std::vector<PointerShape2D*> list;
-    return list;
+    // Never destroyed: components may leave it during static destruction at exit.
+    static auto* list = new std::vector<PointerShape2D*>;
+    return *list;
 }
 
 bool InsidePolygon(const std::vector<Vector2>& polygon, Vector2 p) {
@@ -53,8 +54,8 @@ PointerShapeProvider& DefaultProvider() {
 }
 
 std::vector<IShapeProvider*>& Providers() {
-    static std::vector<IShapeProvider*> providers{&DefaultProvider()};
-    return providers;
+    static auto* providers = new std::vector<IShapeProvider*>{&DefaultProvider()};
+    return *providers;
 }
 
 }  // namespace

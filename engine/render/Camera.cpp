@@ -12,8 +12,9 @@ namespace Engine {
 namespace {
 
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    // Never destroyed: components may leave it during static destruction at exit.
+    static auto* cameras = new std::vector<Camera*>;
+    return *cameras;
 }
 uint64_t nextEnableSequence = 0;
 

@@ -49,8 +49,9 @@ void RenderQueue::Sort() {
 
 namespace {
 std::vector<IRenderSource*>& Sources() {
-    static std::vector<IRenderSource*> sources;
-    return sources;
+    // Never destroyed: components may leave it during static destruction at exit.
+    static auto* sources = new std::vector<IRenderSource*>;
+    return *sources;
 }
 }  // namespace
 

@@ -8,8 +8,9 @@
 namespace Engine {
 namespace {
 std::vector<Renderer*>& EnabledList() {
-    static std::vector<Renderer*> list;
-    return list;
+    // Never destroyed: components may leave it during static destruction at exit.
+    static auto* list = new std::vector<Renderer*>;
+    return *list;
 }
 int enabledGroups = 0;
 uint64_t renderSequence = 0;

@@ -12,8 +12,9 @@ namespace Engine {
 namespace {
 
 std::vector<SpriteMask*>& Masks() {
-    static std::vector<SpriteMask*> masks;
-    return masks;
+    // Never destroyed: components may leave it during static destruction at exit.
+    static auto* masks = new std::vector<SpriteMask*>;
+    return *masks;
 }
 
 // More tiles than this come from a tiny sprite over a huge size: a data mistake, not a picture.

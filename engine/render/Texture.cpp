@@ -13,10 +13,11 @@
 namespace Engine {
 namespace {
 
-// Every live texture, so that a renderer going away can take its GPU copies with it.
+// Every live texture, so that a renderer going away can take its GPU copies with it. Never
+// destroyed: textures held by static caches (loaded assets) go away after it at exit.
 std::vector<Texture*>& AllTextures() {
-    static std::vector<Texture*> all;
-    return all;
+    static auto* all = new std::vector<Texture*>;
+    return *all;
 }
 
 bool EndsWith(const std::string& text, const char* suffix) {
