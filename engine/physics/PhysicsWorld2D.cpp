@@ -20,9 +20,10 @@ constexpr float kRadToDeg = 180.0f / kPi;
 // length costs no precision.
 constexpr float kUnboundedRay = 10000.0f;
 
+// Never destroyed: a world may go with a runtime that outlives static destruction.
 std::unordered_map<const Runtime*, std::weak_ptr<PhysicsWorld2D>>& Worlds() {
-    static std::unordered_map<const Runtime*, std::weak_ptr<PhysicsWorld2D>> worlds;
-    return worlds;
+    static auto* worlds = new std::unordered_map<const Runtime*, std::weak_ptr<PhysicsWorld2D>>();
+    return *worlds;
 }
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }

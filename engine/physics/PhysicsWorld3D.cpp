@@ -9,9 +9,10 @@
 
 namespace Engine::detail {
 namespace {
+// Never destroyed: a world may go with a runtime that outlives static destruction.
 std::unordered_map<const Runtime*, std::weak_ptr<PhysicsWorld3D>>& Worlds() {
-    static std::unordered_map<const Runtime*, std::weak_ptr<PhysicsWorld3D>> worlds;
-    return worlds;
+    static auto* worlds = new std::unordered_map<const Runtime*, std::weak_ptr<PhysicsWorld3D>>();
+    return *worlds;
 }
 }  // namespace
 
