@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/Register.h"
 #include "services/Register.h"
@@ -10,6 +11,7 @@ namespace App {
 // is known before the types built on it.
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterCoreTypes(registry);
+    Engine::RegisterAudioTypes(registry);
     Vorn::Register(registry);
     Vorn::RegisterServices(registry);
 }

@@ -1,0 +1,98 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListenerState.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Engine {
+
+AudioClipAsset::AudioClipAsset(std::shared_ptr<AudioClip> clip)
+    : Asset(clip ? clip->Name() : std::string()), clip_(std::move(clip)) {}
+
+void AudioSource::SetClipAsset(std::shared_ptr<AudioClipAsset> asset) {
+    voice_.SetClip(asset ? asset->Clip() : nullptr);
+    clipAsset_ = std::move(asset);
+}
+
+void AudioSource::Play() {
+    if (!IsActiveAndEnabled()) {
+        Log::Warning("AudioSource: '" + GetEntity().GetName() + "' cannot play while it is disabled or inactive");
+        return;
+    }
+    voice_.Play();
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake_ && voice_.Clip()) voice_.Play();
+}
+
+void AudioSource::OnDisable() { voice_.Stop(); }
+
+float AudioListener::Volume() { return AudioListenerState::Volume(); }
+void AudioListener::SetVolume(float volume) { AudioListenerState::SetVolume(volume); }
+bool AudioListener::Paused() { return AudioListenerState::IsPaused(); }
+void AudioListener::SetPaused(bool paused) { AudioListenerState::SetPaused(paused); }
+
+namespace {
+
+// Sound files are assets: {"asset": "Sounds/Path"} in data, null for none.
+bool ReadClip(AudioSource& source, const Json& json, ReadContext& context) {
+    if (json.is_null()) {
+        source.SetClip(nullptr);
+        return true;
+    }
+    if (!json.is_object() || !json.contains("asset") || !json["asset"].is_string()) {
+        context.Error("expected {\"asset\": \"path\"} or null, got " + std::string(JsonTypeName(json)));
+        return false;
+    }
+    const std::string path = json["asset"].get<std::string>();
+    auto asset = Resources::Load<AudioClipAsset>(path);
+    if (!asset) {
+        context.Error("no sound at '" + path + "'");
+        return false;
+    }
+    source.SetClipAsset(std::move(asset));
+    return true;
+}
+
+Json WriteClip(const AudioSource& source) {
+    // A clip set from code has no path that data could point at.
+    if (!source.ClipAsset()) return nullptr;
+    std::string path = Resources::PathOf(*source.ClipAsset());
+    if (path.empty()) return nullptr;
+    return Json{{"asset", path}};
+}
+
+}  // namespace
+
+void RegisterAudioTypes(TypeRegistry& registry) {
+    registry.Type<AudioClipAsset>("AudioClip");
+    registry.Component<AudioSource>("AudioSource")
+        .Base("Behaviour")
+        .Property("playOnAwake", &AudioSource::PlayOnAwake, &AudioSource::SetPlayOnAwake)
+        .Property("loop", &AudioSource::Loop, &AudioSource::SetLoop)
+        .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume)
+        .Property("pitch", &AudioSource::Pitch, &AudioSource::SetPitch)
+        .Property("mute", &AudioSource::Mute, &AudioSource::SetMute)
+        .Property("ignoreListenerPause", &AudioSource::IgnoreListenerPause, &AudioSource::SetIgnoreListenerPause)
+        .Property("outputGroup", &AudioSource::OutputGroup, &AudioSource::SetOutputGroup)
+        .Custom(
+            "clip", [](AudioSource& s, const Json& json, ReadContext& context) { return ReadClip(s, json, context); },
+            [](const AudioSource& s, WriteContext&) { return WriteClip(s); })
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop);
+    registry.Component<AudioListener>("AudioListener").Base("Behaviour");
+
+    Resources::RegisterLoader({".ogg", ".wav", ".flac"}, "AudioClip",
+                              [](const std::string& file, std::span<const std::uint8_t> bytes) -> std::shared_ptr<Object> {
+                                  std::string error;
+                                  auto clip = bytes.empty() ? AudioClip::LoadFromFile(file, &error)
+                                                            : AudioClip::LoadFromMemory(bytes, file, &error);
+                                  if (!clip) return nullptr;
+                                  return std::make_shared<AudioClipAsset>(std::move(clip));
+                              });
+}
+
+}  // namespace Engine
