@@ -27,6 +27,18 @@ bool InsidePolygon(const std::vector<Vector2>& polygon, Vector2 p) {
     return inside;
 }
 
+// Local (x, y) of a world point on the shape's plane. Solved in the plane's own axes rather
+// than through the inverse matrix, which a zero z scale (flat 2D art) would make singular.
+Vector2 LocalInPlane(const Matrix4x4& toWorld, const Vector3& world) {
+    Vector3 ax = toWorld.MultiplyVector(Vector3::Right()), ay = toWorld.MultiplyVector(Vector3::Up());
+    Vector3 d = world - toWorld.GetPosition();
+    float xx = Vector3::Dot(ax, ax), xy = Vector3::Dot(ax, ay), yy = Vector3::Dot(ay, ay);
+    float det = xx * yy - xy * xy;
+    if (std::fabs(det) < 1e-12f) return {Mathf::Infinity, Mathf::Infinity};
+    float dx = Vector3::Dot(d, ax), dy = Vector3::Dot(d, ay);
+    return {(dx * yy - dy * xy) / det, (dy * xx - dx * xy) / det};
+}
+
 // PointerShape2D components answer shape queries unless the physics library replaces them.
 class PointerShapeProvider final : public IShapeProvider {
 public:
@@ -36,14 +48,16 @@ public:
             Entity& entity = shape->GetEntity();
             int layer = entity.GetLayer();
             if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) continue;
-            const Transform& t = shape->GetTransform();
-            Vector3 normal = t.Forward();
+            // One walk up the hierarchy per shape: the plane and the inverse come from one matrix.
+            const Matrix4x4 toWorld = shape->GetTransform().LocalToWorldMatrix();
+            // The shape's plane is spanned by its local x and y axes (a zero z scale is fine).
+            Vector3 normal = Vector3::Cross(toWorld.MultiplyVector(Vector3::Right()), toWorld.MultiplyVector(Vector3::Up())).Normalized();
             float along = Vector3::Dot(ray.direction, normal);
             if (std::fabs(along) < 1e-8f) continue;
-            float distance = Vector3::Dot(t.Position() - ray.origin, normal) / along;
+            float distance = Vector3::Dot(toWorld.GetPosition() - ray.origin, normal) / along;
             if (distance < 0.0f || distance > maxDistance) continue;
             Vector3 point = ray.GetPoint(distance);
-            if (shape->ContainsWorld(point)) out.push_back({&entity, point, distance});
+            if (shape->ContainsLocal(LocalInPlane(toWorld, point))) out.push_back({&entity, point, distance});
         }
     }
 };
@@ -106,8 +120,7 @@ bool PointerShape2D::ContainsLocal(Vector2 p) const {
 }
 
 bool PointerShape2D::ContainsWorld(const Vector3& world) const {
-    Vector3 local = GetTransform().WorldToLocalMatrix().MultiplyPoint3x4(world);
-    return ContainsLocal({local.x, local.y});
+    return ContainsLocal(LocalInPlane(GetTransform().LocalToWorldMatrix(), world));
 }
 
 void ShapeQuery::AddProvider(IShapeProvider* provider) {
