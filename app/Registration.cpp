@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/Register.h"
 #include "framework/core/Register.h"
 #include "services/Register.h"
 
@@ -12,6 +14,8 @@ namespace App {
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterCoreTypes(registry);
     Engine::RegisterAudioTypes(registry);
+    Engine::RegisterRenderTypes(registry);
+    Engine::RegisterPhysicsTypes(registry);
     Vorn::Register(registry);
     Vorn::RegisterServices(registry);
 }
