@@ -32,7 +32,7 @@ void LogSafeEventFailure();
 
 template <class Signature>
 class SafeEvent {
-    static_assert(std::is_function_v<Signature>, "Supported Delegate types only.");
+    static_assert(!std::is_same_v<Signature, Signature>, "Supported Delegate types only.");
 };
 
 template <class... Args>

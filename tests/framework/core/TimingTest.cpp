@@ -104,6 +104,17 @@ TEST(DelayedCallHandler, InvokeChecksItsArgumentsAndShortDelaysGoToTheNextFrame)
     DelayedCallHandler::StopDelayedCall(handle);
     harness.Step(5);
     EXPECT_EQ(later, 0);
+
+    // A real-time delay is measured against the real frame, not the scaled one: at time
+    // scale 10 a scaled frame lasts 1/6 s, yet 0.1 s of real time is six frames away.
+    Engine::Time::SetTimeScale(10.0f);
+    harness.Step();
+    int real = 0;
+    EXPECT_TRUE(DelayedCallHandler::Invoke(nullptr, [&] { ++real; }, 0.1f, true).IsRunning());
+    harness.Step();
+    EXPECT_EQ(real, 0);
+    harness.Advance(0.1);
+    EXPECT_EQ(real, 1);
 }
 
 TEST(DelayedCallHandler, SceneBoundCallsEndWithTheirScene) {
