@@ -21,6 +21,7 @@ std::string Usage() {
            "  --log FILE        also write the log to FILE\n"
            "  --script FILE     run the commands of FILE (wait, expect-scene, quit, ...) and exit with\n"
            "                    0 when all passed, 1 when one failed\n"
+           "  --screenshots DIR [S]  save a screenshot into DIR every S seconds (default 3)\n"
            "  --help            show this text\n";
 }
 
@@ -61,6 +62,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value("a script file");
             if (!v) return std::nullopt;
             line.scriptFile = *v;
+        } else if (arg == "--screenshots") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            line.screenshotFolder = *v;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                const std::string& every = args[++i];
+                if (!ParseNumber(every, line.screenshotEvery) || !(line.screenshotEvery > 0.0)) {
+                    error = "--screenshots needs a number of seconds above 0, not '" + every + "'";
+                    return std::nullopt;
+                }
+            }
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {

@@ -12,6 +12,8 @@ struct CommandLine {
     float fixedDelta = 0.0f;   // 0: the real clock (headless runs default to 1/60)
     std::string logFile;
     std::string scriptFile;
+    std::string screenshotFolder;  // save a screenshot every screenshotEvery seconds there
+    double screenshotEvery = 3.0;
     bool help = false;
 };
 

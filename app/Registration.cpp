@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Register.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/Register.h"
 #include "framework/core/Register.h"
@@ -15,6 +16,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterCoreTypes(registry);
     Engine::RegisterAudioTypes(registry);
     Engine::RegisterRenderTypes(registry);
+    Engine::RegisterInputTypes(registry);
     Engine::RegisterPhysicsTypes(registry);
     Vorn::Register(registry);
     Vorn::RegisterServices(registry);
