@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/anim/AnimRegistration.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Register.h"
 #include "engine/physics/PhysicsRegistration.h"
@@ -17,6 +18,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterAudioTypes(registry);
     Engine::RegisterRenderTypes(registry);
     Engine::RegisterInputTypes(registry);
+    Engine::RegisterAnimTypes(registry);
     Engine::RegisterPhysicsTypes(registry);
     Vorn::Register(registry);
     Vorn::RegisterServices(registry);
