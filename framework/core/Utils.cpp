@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Hash.h"
 #include "engine/core/Prefs.h"
@@ -63,6 +65,13 @@ bool Utils::HasTimePassed(std::string_view key, Engine::TimeSpan span, bool defa
 
 bool Utils::HasTimePassed(std::string_view key, int days, bool defaultValue) {
     return HasTimePassed(key, Engine::TimeSpan::FromDays(days), defaultValue);
+}
+
+float Utils::GetClipLength(const Engine::Animator& animator, std::string_view clipName) {
+    for (const Engine::AnimatorClipInfo& clip : animator.GetClips())
+        if (clip.name == clipName) return clip.length;
+    Engine::Log::Error("Animator [" + animator.GetEntity().GetName() + "] have no clip with name: " + std::string(clipName));
+    return 0.0f;
 }
 
 float Utils::CalcMultiplier(float current, float target, float duration) {

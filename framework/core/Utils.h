@@ -26,6 +26,10 @@
 #include "engine/core/math/Vector3.h"
 #include "framework/core/EditorBridge.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace Vorn {
 
 class Utils {
@@ -172,6 +176,10 @@ public:
     // for a missing or unreadable stamp.
     static bool HasTimePassed(std::string_view key, Engine::TimeSpan span, bool defaultValue = true);
     static bool HasTimePassed(std::string_view key, int days, bool defaultValue = true);
+
+    // The length in seconds of the animator's first clip of that name; 0 with the error
+    // "Animator [<object>] have no clip with name: <clip>" when it has none.
+    static float GetClipLength(const Engine::Animator& animator, std::string_view clipName);
 
     // ---- small maths and text ----
     // Distance divided by the duration; 0 when the duration is 0.

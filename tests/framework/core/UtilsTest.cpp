@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Hash.h"
@@ -175,6 +177,26 @@ TEST(UtilityComponents, DelayedDestroyAndObsoleteObjects) {
     EXPECT_FALSE(old.IsActiveSelf());
     EXPECT_TRUE(harness.GetLog().Contains("Game object OldSign on scene ", Engine::LogKind::Error));
     EXPECT_TRUE(harness.GetLog().Contains(" are obsoleted: use the new sign", Engine::LogKind::Error));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Utils, ClipLengthsComeFromTheAnimatorsController) {
+    Engine::Testing::Harness harness;
+    std::vector<Engine::DataError> errors;
+    Engine::ReadContext context("test.animator.json", errors);
+    auto controller = Engine::AnimatorController::FromJson(Engine::Json::parse(R"({
+      "entry": "Idle",
+      "clips": {"Idle": {"loop": true, "curves": [{"property": "position.x", "keys": [[0, 0], [1.5, 1]]}]}},
+      "states": [{"name": "Idle"}]})"), "Test", context);
+    ASSERT_TRUE(controller) << (errors.empty() ? "" : errors[0].ToString());
+    auto& animator = Engine::Entity::Create("Patient").AddComponent<Engine::Animator>();
+    animator.SetController(controller);
+    EXPECT_FLOAT_EQ(Utils::GetClipLength(animator, "Idle"), 1.5f);
+    EXPECT_EQ(Utils::GetClipLength(animator, "Smile"), 0.0f);
+    EXPECT_TRUE(harness.GetLog().Contains("Animator [Patient] have no clip with name: Smile", Engine::LogKind::Error));
 }
 
 }  // namespace
