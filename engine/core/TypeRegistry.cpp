@@ -297,14 +297,14 @@ std::vector<std::string> TypeRegistry::StartupHookNames(StartupPhase phase) cons
     return out;
 }
 
-void TypeRegistry::DeveloperMenuExtension(std::string name, std::function<void()> open) {
-    for (auto& entry : developerMenu_) {
-        if (entry.name == name) {
-            entry.run = std::move(open);
+void TypeRegistry::DeveloperMenuExtension(DeveloperMenuEntry entry) {
+    for (auto& known : developerMenu_) {
+        if (known.name == entry.name) {
+            known = std::move(entry);
             return;
         }
     }
-    developerMenu_.push_back({std::move(name), std::move(open)});
+    developerMenu_.push_back(std::move(entry));
 }
 
 void TypeRegistry::AutoCreatedSceneOffer(std::string typeName) {

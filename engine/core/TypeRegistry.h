@@ -97,9 +97,22 @@ struct EnumInfo {
     std::string Name(int64_t value) const;
 };
 
-struct NamedAction {
-    std::string name;
-    std::function<void()> run;
+class RectTransform;
+
+// What one developer-menu section works on. The menu (framework/core) decides which kinds
+// exist and fills the members its kind needs.
+struct DeveloperMenuContext {
+    std::string* text = nullptr;      // the information text being written
+    RectTransform* parent = nullptr;  // the row, list or content the section adds to
+    float height = 0.0f;              // the content height so far; a block leaves the new one
+};
+
+// A section another library adds to the developer menu.
+struct DeveloperMenuEntry {
+    std::string name;  // "DeclaringClass.Operation", named when the section fails
+    int kind = 0;
+    int priority = 0;  // higher runs first within its kind
+    std::function<void(DeveloperMenuContext&)> run;
 };
 
 template <class T>
@@ -159,8 +172,9 @@ public:
     std::vector<std::string> StartupHookNames(StartupPhase phase) const;
 
     // ---- tables later code fills (unique by name, in registration order) ----
-    void DeveloperMenuExtension(std::string name, std::function<void()> open);
-    const std::vector<NamedAction>& DeveloperMenuExtensions() const { return developerMenu_; }
+    // An entry of the same name replaces the earlier one.
+    void DeveloperMenuExtension(DeveloperMenuEntry entry);
+    const std::vector<DeveloperMenuEntry>& DeveloperMenuExtensions() const { return developerMenu_; }
     void AutoCreatedSceneOffer(std::string typeName);
     const std::vector<std::string>& AutoCreatedSceneOffers() const { return sceneOffers_; }
     void Service(std::string typeName);
@@ -194,7 +208,7 @@ private:
         std::function<void()> run;
     };
     std::vector<Hook> hooks_;
-    std::vector<NamedAction> developerMenu_;
+    std::vector<DeveloperMenuEntry> developerMenu_;
     std::vector<std::string> sceneOffers_;
     std::vector<std::string> services_;
 };

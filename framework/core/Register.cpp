@@ -4,6 +4,7 @@
 #include "framework/core/AdsInterop.h"
 #include "framework/core/AnalyticsManager.h"
 #include "framework/core/RegisterCoreServices.h"
+#include "framework/core/RegisterViews.h"
 #include "framework/core/ServiceContainer.h"
 #include "framework/core/VornDebug.h"
 #include "framework/core/VornSettingsData.h"
@@ -25,6 +26,7 @@ void Register(Engine::TypeRegistry& registry) {
         .Field("sortingOrder", &ServiceCanvasInfo::sortingOrder, ServiceCanvasInfo::kSortingOrder)
         .Field("screenOverlay", &ServiceCanvasInfo::screenOverlay, true);
     RegisterCoreServices(registry);
+    RegisterViewTypes(registry);
 }
 
 }  // namespace Vorn
