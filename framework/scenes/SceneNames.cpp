@@ -1,0 +1,14 @@
+#include "framework/scenes/SceneNames.h"
+
+#include <cctype>
+
+namespace Vorn::SceneManagement {
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+}  // namespace Vorn::SceneManagement
