@@ -1,5 +1,6 @@
 #include "framework/core/Utils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Hash.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/core/CatchedException.h"
 #include "framework/core/NextFrameCall.h"
 
@@ -72,6 +75,27 @@ float Utils::GetClipLength(const Engine::Animator& animator, std::string_view cl
         if (clip.name == clipName) return clip.length;
     Engine::Log::Error("Animator [" + animator.GetEntity().GetName() + "] have no clip with name: " + std::string(clipName));
     return 0.0f;
+}
+
+Engine::Routine Utils::FadeAction(Engine::CanvasGroup& group_, float targetAlpha, float duration,
+                                 std::function<void()> callback, bool toggle_object) {
+    const Engine::Ref<Engine::CanvasGroup> group(&group_);
+    const float target = std::clamp(targetAlpha, 0.0f, 1.0f);
+    if (target > 0.99f && toggle_object) group->GetEntity().SetActive(true);
+    if (duration <= 0.0f) {
+        group->SetAlpha(target);
+    } else {
+        const float speed = std::fabs(target - group->Alpha()) / duration;
+        while (group && group->Alpha() != target) {
+            const float alpha = group->Alpha();
+            const float step = Engine::Time::UnscaledDeltaTime() * speed;
+            group->SetAlpha(std::fabs(target - alpha) <= step ? target : alpha + (target > alpha ? step : -step));
+            co_await Engine::NextFrame{};
+        }
+        if (!group) co_return;
+    }
+    if (toggle_object && target < 0.01f) group->GetEntity().SetActive(false);
+    if (callback) callback();
 }
 
 float Utils::CalcMultiplier(float current, float target, float duration) {

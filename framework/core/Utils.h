@@ -21,6 +21,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/math/Vector3.h"
@@ -28,6 +29,7 @@
 
 namespace Engine {
 class Animator;
+class CanvasGroup;
 }
 
 namespace Vorn {
@@ -180,6 +182,14 @@ public:
     // The length in seconds of the animator's first clip of that name; 0 with the error
     // "Animator [<object>] have no clip with name: <clip>" when it has none.
     static float GetClipLength(const Engine::Animator& animator, std::string_view clipName);
+
+    // A routine for the caller to start: fades the group's alpha (clamped to 0..1) in real
+    // time at constant speed, starting in the frame it is started; a duration not above 0 sets
+    // it at once. With toggle_object the group's object is activated first for a target above
+    // 0.99 and deactivated at the end for one below 0.01. Then the callback. Ends quietly if
+    // the group is destroyed meanwhile.
+    static Engine::Routine FadeAction(Engine::CanvasGroup& group, float targetAlpha, float duration,
+                                      std::function<void()> callback = {}, bool toggle_object = true);
 
     // ---- small maths and text ----
     // Distance divided by the duration; 0 when the duration is 0.

@@ -20,7 +20,9 @@
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace {
 
@@ -197,6 +199,37 @@ TEST(Utils, ClipLengthsComeFromTheAnimatorsController) {
     EXPECT_FLOAT_EQ(Utils::GetClipLength(animator, "Idle"), 1.5f);
     EXPECT_EQ(Utils::GetClipLength(animator, "Smile"), 0.0f);
     EXPECT_TRUE(harness.GetLog().Contains("Animator [Patient] have no clip with name: Smile", Engine::LogKind::Error));
+}
+
+}  // namespace
+
+namespace {
+
+struct Fader : Engine::Behaviour {};
+
+TEST(Utils, FadeActionMovesAlphaInRealTimeAndTogglesTheObject) {
+    Engine::Testing::Harness harness(0.1f);
+    auto& panel = Engine::Entity::Create("Panel");
+    auto& group = panel.AddComponent<Engine::CanvasGroup>();
+    auto& runner = Engine::Entity::Create("Runner").AddComponent<Fader>();
+
+    int called = 0;
+    runner.StartRoutine(Utils::FadeAction(group, 0.0f, 0.0f, [&] { ++called; }));
+    EXPECT_EQ(group.Alpha(), 0.0f);  // all in its first step
+    EXPECT_FALSE(panel.IsActiveSelf());
+    EXPECT_EQ(called, 1);
+
+    Engine::Time::SetTimeScale(0.0f);  // real time: the fade does not care
+    harness.Step();
+    runner.StartRoutine(Utils::FadeAction(group, 2.0f, 0.5f, [&] { ++called; }));
+    EXPECT_TRUE(panel.IsActiveSelf());  // activated first for a visible target
+    EXPECT_NEAR(group.Alpha(), 0.2f, 1e-4f);
+    harness.Step(2);
+    EXPECT_NEAR(group.Alpha(), 0.6f, 1e-4f);
+    harness.Step(5);
+    EXPECT_EQ(group.Alpha(), 1.0f);
+    EXPECT_EQ(called, 2);
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace
