@@ -162,7 +162,10 @@ void Image::Filled(UiMesh& mesh, const Rect& r, Color32 color) const {
         return;
     }
     // Radial fills: a fan from the centre of the sweep over the part of the rect the sweep
-    // covers: its start ray, every corner inside the sweep, its end ray.
+    // covers: its start ray, every corner inside the sweep, its end ray. Angles are taken in
+    // the unit square the rect maps to, so half a fill covers half of any rect.
+    const Rect unit(0, 0, 1, 1);
+    auto toRect = [&](Vector2 p) { return Lerp2(r, p); };
     const float deg = Mathf::Deg2Rad;
     // Each sweep starts at one side of its origin and turns towards the other.
     Vector2 centre;
@@ -170,26 +173,26 @@ void Image::Filled(UiMesh& mesh, const Rect& r, Color32 color) const {
     if (fillMethod_ == FillMethod::Radial90) {
         static const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         static const float inwards[4] = {45, -45, -135, 135};
-        centre = Lerp2(r, corners[fillOrigin_]);
+        centre = corners[fillOrigin_];
         range = 90;
         startDegrees = inwards[fillOrigin_] + (fillClockwise_ ? 45.0f : -45.0f);
     } else if (fillMethod_ == FillMethod::Radial180) {
         static const Vector2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
         static const float inwards[4] = {90, 0, -90, 180};
-        centre = Lerp2(r, edges[fillOrigin_]);
+        centre = edges[fillOrigin_];
         range = 180;
         startDegrees = inwards[fillOrigin_] + (fillClockwise_ ? 90.0f : -90.0f);
     } else {
         static const float towardsOrigin[4] = {-90, 180, 90, 0};
-        centre = r.Center();
+        centre = unit.Center();
         range = 360;
         startDegrees = towardsOrigin[fillOrigin_];
     }
     const float start = startDegrees * deg;
     const float sweep = (fillClockwise_ ? -range : range) * fillAmount_ * deg;
     std::vector<std::pair<float, Vector2>> points;  // (progress along the sweep, point)
-    points.push_back({0.0f, RayExit(r, centre, start)});
-    const Vector2 rectCorners[4] = {r.Min(), {r.XMin(), r.YMax()}, r.Max(), {r.XMax(), r.YMin()}};
+    points.push_back({0.0f, RayExit(unit, centre, start)});
+    const Vector2 rectCorners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (const Vector2& corner : rectCorners) {
         const Vector2 d = corner - centre;
         if (d.SqrMagnitude() < 1e-10f) continue;
@@ -198,12 +201,13 @@ void Image::Filled(UiMesh& mesh, const Rect& r, Color32 color) const {
         if (along < 0) along += 2.0f * Mathf::Pi;
         if (along > 1e-5f && along < std::fabs(sweep) - 1e-5f) points.push_back({along, corner});
     }
-    points.push_back({std::fabs(sweep), RayExit(r, centre, start + sweep)});
+    points.push_back({std::fabs(sweep), RayExit(unit, centre, start + sweep)});
     std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const uint32_t c = mesh.AddVertex({centre.x, centre.y, 0}, color, uvAt(centre));
+    const Vector2 c0 = toRect(centre);
+    const uint32_t c = mesh.AddVertex({c0.x, c0.y, 0}, color, uvAt(c0));
     uint32_t previous = 0;
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vector2 p = points[i].second;
+        const Vector2 p = toRect(points[i].second);
         const uint32_t v = mesh.AddVertex({p.x, p.y, 0}, color, uvAt(p));
         if (i > 0) mesh.AddTriangle(c, previous, v);
         previous = v;

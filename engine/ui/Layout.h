@@ -80,6 +80,13 @@ public:
 
     bool IgnoreLayout() const { return ignoreLayout_; }
     void SetIgnoreLayout(bool on) { ignoreLayout_ = on; Dirty(); }
+    float GetMinWidth() const { return minWidth_; }
+    float GetMinHeight() const { return minHeight_; }
+    float GetPreferredWidth() const { return preferredWidth_; }
+    float GetPreferredHeight() const { return preferredHeight_; }
+    float GetFlexibleWidth() const { return flexibleWidth_; }
+    float GetFlexibleHeight() const { return flexibleHeight_; }
+    int GetLayoutPriority() const { return priority_; }
     void SetMinWidth(float v) { minWidth_ = v; Dirty(); }
     void SetMinHeight(float v) { minHeight_ = v; Dirty(); }
     void SetPreferredWidth(float v) { preferredWidth_ = v; Dirty(); }

@@ -252,9 +252,9 @@ void ScrollRect::LateUpdate() {
         const Vector2 newVelocity = (content->AnchoredPosition() - prevPosition_) / dt;
         velocity_ = Vector2::Lerp(velocity_, newVelocity, dt * 10.0f);
     }
+    UpdateScrollbars(offset);
     if (!hasPrev_ || !(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
         !(content->AnchoredPosition() == prevPosition_)) {
-        UpdateScrollbars(offset);
         if (hasPrev_) {
             try {
                 onValueChanged_.Invoke(NormalizedPosition());
