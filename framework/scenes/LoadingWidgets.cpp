@@ -8,8 +8,12 @@
 
 namespace Vorn::SceneManagement {
 
+void LoadingIndicator::Awake() {
+    if (!indicator) indicator = GetEntity().GetComponent<Engine::Image>();
+}
+
 void LoadingIndicator::OnEnable() {
-    fillAmount_ = 0.0f;
+    if (indicator) indicator->SetFillAmount(0.0f);
     SceneLoaderBase::OnLoadProgressChange() += LoadProgressEvent::Callback::Bind(this, &LoadingIndicator::OnProgress);
 }
 
@@ -17,7 +21,9 @@ void LoadingIndicator::OnDisable() {
     SceneLoaderBase::OnLoadProgressChange() -= LoadProgressEvent::Callback::Bind(this, &LoadingIndicator::OnProgress);
 }
 
-void LoadingIndicator::OnProgress(float progress) { fillAmount_ = progress; }
+void LoadingIndicator::OnProgress(float progress) {
+    if (indicator) indicator->SetFillAmount(progress);
+}
 
 std::string LoadingPercent::Format(float progress) {
     char buffer[32];
@@ -25,8 +31,12 @@ std::string LoadingPercent::Format(float progress) {
     return buffer;
 }
 
+void LoadingPercent::Awake() {
+    if (!percent_field) percent_field = GetEntity().GetComponent<Engine::Text>();
+}
+
 void LoadingPercent::OnEnable() {
-    text_.clear();
+    if (percent_field) percent_field->SetText("");
     SceneLoaderBase::OnLoadProgressChange() += LoadProgressEvent::Callback::Bind(this, &LoadingPercent::OnProgress);
 }
 
@@ -34,7 +44,9 @@ void LoadingPercent::OnDisable() {
     SceneLoaderBase::OnLoadProgressChange() -= LoadProgressEvent::Callback::Bind(this, &LoadingPercent::OnProgress);
 }
 
-void LoadingPercent::OnProgress(float progress) { text_ = Format(progress); }
+void LoadingPercent::OnProgress(float progress) {
+    if (percent_field) percent_field->SetText(Format(progress));
+}
 
 void LoadingProgressRect::OnEnable() {
     if (auto* rect = GetEntity().GetRectTransform()) rect->SetAnchorMax({0.0f, 1.0f});

@@ -2,7 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/KeyListener.h"
-#include "framework/scenes/FadeOverlay.h"
 #include "framework/scenes/LoadingWidgets.h"
 #include "framework/scenes/NoInternetPlug.h"
 #include "framework/scenes/SceneLoaderBase.h"
@@ -34,14 +33,10 @@ void Register(Engine::TypeRegistry& registry) {
                                      {"MicrobeHunting_CompleteCutscene", 18}});
     registry.Enum<OfferReply>("OfferReply", {{"Skipped", 0}, {"ShownNoAds", 1}, {"ShowWithAds", 2}});
 
-    registry.Component<FadeOverlay>("FadeOverlay")
-        .Base("Behaviour")
-        .Field("alpha", &FadeOverlay::alpha, 0.0f)
-        .Field("color", &FadeOverlay::color, Engine::Color::Black());
     registry.Component<ServiceFade>("ServiceFade").Base("Behaviour");
     registry.Component<Linker::ServiceFade>("Linker.ServiceFade").Base("ServiceFade");
-    registry.Component<LoadingIndicator>("LoadingIndicator").Base("Behaviour");
-    registry.Component<LoadingPercent>("LoadingPercent").Base("Behaviour");
+    registry.Component<LoadingIndicator>("LoadingIndicator").Base("Behaviour").Field("indicator", &LoadingIndicator::indicator);
+    registry.Component<LoadingPercent>("LoadingPercent").Base("Behaviour").Field("percent_field", &LoadingPercent::percent_field);
     registry.Component<LoadingProgressRect>("LoadingProgressRect").Base("Behaviour");
 
     registry.Component<GoToSceneButton>("GoToSceneButton")

@@ -11,7 +11,6 @@
 namespace Vorn {
 namespace {
 
-using SceneManagement::FadeOverlay;
 using Utility::VornDebug;
 using Utility::VornDebugExtensions;
 
@@ -29,11 +28,9 @@ bool ServiceFade::Receiver::IsAlive() const {
 void ServiceFade::OnAgentAwake() {
     children.clear();
     for (Engine::Entity* child : GetEntity().Children()) children.emplace_back(child);
-    auto* overlay = GetEntity().GetComponent<FadeOverlay>();
-    if (!overlay) overlay = &GetEntity().AddComponent<FadeOverlay>();
-    fade_group = overlay;
-    background = overlay;
-    default_color = overlay->color;
+    fade_group = &GetEntity().RequireComponent<Engine::CanvasGroup>();
+    background = GetEntity().GetComponent<Engine::Graphic>();
+    default_color = background ? background->GetColor() : Engine::Color::Black();
     GetEntity().SetActive(false);
 }
 
@@ -62,7 +59,7 @@ Engine::RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration
         CallBack(std::move(callback));
         return {};
     }
-    if (layer->background) layer->background->color = IsClear(background_color) ? layer->default_color : background_color;
+    if (layer->background) layer->background->SetColor(IsClear(background_color) ? layer->default_color : background_color);
     if (target_alpha > 0.9f) {
         TellBeganToGetDark();
         SetLayerActive(true);
@@ -71,7 +68,7 @@ Engine::RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration
         auto job = std::make_shared<FadeJob>();
         job->alpha = Engine::Mathf::Clamp01(target_alpha);
         job->target = Instance()->fade_group;
-        job->multiplier = std::fabs(job->alpha - (job->target ? job->target->alpha : 0.0f)) / duration;
+        job->multiplier = std::fabs(job->alpha - (job->target ? job->target->Alpha() : 0.0f)) / duration;
         job->callback = std::move(callback);
         fadeJob = job;
         auto handle = CoroutineHandler::Start(RunJob(job));
@@ -79,7 +76,7 @@ Engine::RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration
         job->job = handle;
         return handle;
     }
-    if (auto* group = Instance() ? Instance()->fade_group.Get() : nullptr) group->alpha = target_alpha;
+    if (auto* group = Instance() ? Instance()->fade_group.Get() : nullptr) group->SetAlpha(target_alpha);
     if (target_alpha < 0.01f) {
         SetLayerActive(false);
         TellBecameFullyVisible();
@@ -89,9 +86,9 @@ Engine::RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration
 }
 
 Engine::Routine ServiceFade::RunJob(std::shared_ptr<FadeJob> job) {
-    while (job->multiplier > 0.0f && job->target && job->target->alpha != job->alpha) {
-        job->target->alpha =
-            Engine::Mathf::MoveTowards(job->target->alpha, job->alpha, Engine::Time::UnscaledDeltaTime() * job->multiplier);
+    while (job->multiplier > 0.0f && job->target && job->target->Alpha() != job->alpha) {
+        job->target->SetAlpha(
+            Engine::Mathf::MoveTowards(job->target->Alpha(), job->alpha, Engine::Time::UnscaledDeltaTime() * job->multiplier));
         co_await Engine::NextFrame{};
     }
     Arrive(job);
@@ -133,12 +130,12 @@ void ServiceFade::SetAlpha(float target_alpha) {
     if (!CheckLayer()) return;
     for (int guard = 0; fadeJob && guard < 8; ++guard) FinishRunningJob();
     if (auto* layer = Instance())
-        if (layer->fade_group) layer->fade_group->alpha = target_alpha;
+        if (layer->fade_group) layer->fade_group->SetAlpha(target_alpha);
 }
 
 float ServiceFade::GetAlpha() {
     auto* layer = Instance();
-    return layer && layer->fade_group ? layer->fade_group->alpha : 0.0f;
+    return layer && layer->fade_group ? layer->fade_group->Alpha() : 0.0f;
 }
 
 void ServiceFade::SetLayerActive(bool active) {
@@ -205,7 +202,7 @@ void ServiceFade::SceneTransition(bool open, std::function<void()> callback, flo
     FadeScreen(open ? 0.0f : 1.0f, fade_time, std::move(callback));
 }
 
-void ServiceFade::SceneTransition(bool, std::function<void()>, SceneManagement::FadeOverlay*, float) {}
+void ServiceFade::SceneTransition(bool, std::function<void()>, Engine::CanvasGroup*, float) {}
 
 void ServiceFade::ResetState() {
     fadeJob.reset();

@@ -9,8 +9,8 @@
 //   ServiceFade::FadeScreen(0.0f, 0.5f, nullptr, Engine::Color::Black());
 //
 // The layer is the service agent made on first use from the resource template "FadeScreen",
-// as the first child of the service canvas; it starts hidden and is active only while it
-// covers something. Without the template every fade calls back at once and still tells the
+// as the first child of the service canvas: a canvas group (the opacity) and a full-screen
+// graphic (the colour); it starts hidden and is active only while it covers something. Without the template every fade calls back at once and still tells the
 // listeners.
 #include <functional>
 #include <memory>
@@ -21,8 +21,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Color.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "framework/core/AgentObject.h"
-#include "framework/scenes/FadeOverlay.h"
 #include "framework/scenes/IFadeCallbackReceiver.h"
 
 namespace Vorn {
@@ -62,15 +63,15 @@ public:
 
     // Older forms: fade to 0 when `open`, else to 1; the form with a group does nothing.
     static void SceneTransition(bool open, std::function<void()> callback, float fade_time);
-    static void SceneTransition(bool open, std::function<void()> callback, SceneManagement::FadeOverlay* fade_group,
+    static void SceneTransition(bool open, std::function<void()> callback, Engine::CanvasGroup* fade_group,
                                 float fade_time);
 
     // Forgets the running fade and every listener (a new runtime, tests).
     static void ResetState();
 
-    Engine::Ref<SceneManagement::FadeOverlay> fade_group;
+    Engine::Ref<Engine::CanvasGroup> fade_group;  // its alpha is the fade's
     std::vector<Engine::Ref<Engine::Entity>> children;
-    Engine::Ref<SceneManagement::FadeOverlay> background;
+    Engine::Ref<Engine::Graphic> background;  // its colour is the fade's colour
     Engine::Color default_color;
 
 private:
@@ -84,7 +85,7 @@ private:
     struct FadeJob {
         float multiplier = 0.0f;
         float alpha = 0.0f;
-        Engine::Ref<SceneManagement::FadeOverlay> target;
+        Engine::Ref<Engine::CanvasGroup> target;
         std::function<void()> callback;
         Engine::RoutineHandle job;
         bool finished = false;

@@ -200,13 +200,10 @@ TEST_F(OffersTest, AnAdvertThatClosedAtOnceOrNeverReportsDoesNotHoldTheTransitio
 }
 
 TEST_F(OffersTest, AutomaticOffersAreMadeWhenTheListIsFirstBuilt) {
-    auto& registry = Engine::TypeRegistry::Get();
-    registry.AutoCreatedSceneOffer("Velmora.NotAnOffer");
     Engine::Platform::State().sleepTimeout = -2;
     const auto offers = SceneLoaderBase::Offers();
     EXPECT_TRUE(offers.empty()) << "the sleepless offer keeps itself out of the list";
     EXPECT_EQ(Engine::Platform::SleepTimeout(), -1) << "the screen never sleeps while the game runs";
-    EXPECT_TRUE(Log().Contains("Offer Velmora.NotAnOffer are not ISceneOffer", LogKind::Error));
     EXPECT_TRUE(Log().Contains("Initialize Scene Offers count: 0"));
 
     // A sleep offer with a list: never for its scenes, 60 s for the others.

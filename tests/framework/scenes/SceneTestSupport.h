@@ -16,7 +16,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/net/Reachability.h"
+#include "engine/input/Register.h"
+#include "engine/render/Register.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Register.h"
 #include "framework/core/AdsInterop.h"
 #include "framework/core/Register.h"
 #include "framework/core/VornDebug.h"
@@ -51,6 +54,9 @@ protected:
         if (!registered) {
             auto& registry = Engine::TypeRegistry::Get();
             Engine::RegisterCoreTypes(registry);
+            Engine::RegisterRenderTypes(registry);
+            Engine::RegisterInputTypes(registry);
+            Engine::RegisterUiTypes(registry);
             Vorn::Register(registry);
             Vorn::SceneManagement::Register(registry);
             registered = true;

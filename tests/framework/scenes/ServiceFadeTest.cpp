@@ -6,7 +6,6 @@
 #include "engine/core/Entity.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
-#include "framework/scenes/FadeOverlay.h"
 #include "framework/scenes/LoadingWidgets.h"
 
 namespace SceneTests {
@@ -133,16 +132,16 @@ TEST_F(ServiceFadeTest, TheLoadingWidgetsFollowTheProgressWhileShown) {
 
     ServiceFade::ShowLoadingUI();
     SceneLoaderBase::ChangeLoadProgress(0.425f);
-    EXPECT_FLOAT_EQ(indicator->FillAmount(), 0.425f);
-    EXPECT_EQ(percent->Text(), "42.5%");
+    EXPECT_FLOAT_EQ(indicator->indicator->FillAmount(), 0.425f);
+    EXPECT_EQ(percent->percent_field->GetText(), "42.5%");
     EXPECT_FLOAT_EQ(rect->GetEntity().GetRectTransform()->AnchorMax().x, 0.425f);
 
     ServiceFade::HideLoadingUI();
     SceneLoaderBase::ChangeLoadProgress(0.9f);
-    EXPECT_EQ(percent->Text(), "42.5%") << "hidden widgets stop listening";
+    EXPECT_EQ(percent->percent_field->GetText(), "42.5%") << "hidden widgets stop listening";
     ServiceFade::ShowLoadingUI();
-    EXPECT_EQ(percent->Text(), "") << "shown again, they start from nothing";
-    EXPECT_FLOAT_EQ(indicator->FillAmount(), 0.0f);
+    EXPECT_EQ(percent->percent_field->GetText(), "") << "shown again, they start from nothing";
+    EXPECT_FLOAT_EQ(indicator->indicator->FillAmount(), 0.0f);
     EXPECT_FLOAT_EQ(rect->GetEntity().GetRectTransform()->AnchorMax().x, 0.0f);
     EXPECT_EQ(Vorn::SceneManagement::LoadingPercent::Format(1.0f), "100.0%");
     EXPECT_EQ(Vorn::SceneManagement::LoadingPercent::Format(0.0f), "0.0%");
