@@ -1,11 +1,13 @@
 #include "app/Registration.h"
 
+#include "app/DemoMenu.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Register.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/Register.h"
+#include "engine/ui/Register.h"
 #include "framework/core/Register.h"
 #include "services/Register.h"
 
@@ -18,8 +20,10 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterAudioTypes(registry);
     Engine::RegisterRenderTypes(registry);
     Engine::RegisterInputTypes(registry);
+    Engine::RegisterUiTypes(registry);
     Engine::RegisterAnimTypes(registry);
     Engine::RegisterPhysicsTypes(registry);
+    RegisterDemoMenuTypes(registry);
     Vorn::Register(registry);
     Vorn::RegisterServices(registry);
 }
