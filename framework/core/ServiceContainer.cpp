@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "framework/core/TypeName.h"
 
 namespace Vorn {
@@ -29,7 +32,15 @@ Engine::RectTransform& ServiceContainer::canvas() {
     Engine::Entity* existing = canvasObject.Get();
     if (!existing || existing->GetParent() != &root) {
         Engine::Entity& created = Engine::Entity::Create("ServiceCanvas", &root, true);
-        created.AddComponent<ServiceCanvasInfo>();
+        const ServiceCanvasInfo& info = created.AddComponent<ServiceCanvasInfo>();
+        // An overlay above every scene canvas, scaled like the code-built canvases.
+        auto& canvas = created.AddComponent<Engine::Canvas>();
+        canvas.SetRenderMode(Engine::RenderMode::ScreenSpaceOverlay);
+        canvas.SetSortOrder(info.sortingOrder);
+        created.AddComponent<Engine::GraphicRaycaster>();
+        auto& scaler = created.AddComponent<Engine::CanvasScaler>();
+        scaler.SetScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
+        scaler.SetScreenMatchMode(Engine::ScreenMatchMode::Expand);
         canvasObject = &created;
         existing = &created;
     }

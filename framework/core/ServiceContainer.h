@@ -19,8 +19,8 @@ class EntityTemplate;
 
 namespace Vorn {
 
-// What the service canvas must be once the UI toolkit draws canvases: a screen overlay with
-// this sorting order. The toolkit's canvas takes these values from here.
+// The service canvas's settings as authored data and tools read them: a screen overlay with
+// this sorting order (its Engine::Canvas is set from them).
 class ServiceCanvasInfo : public Engine::Component {
 public:
     static constexpr int kSortingOrder = 32766;
