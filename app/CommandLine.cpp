@@ -22,6 +22,8 @@ std::string Usage() {
            "  --script FILE     run the commands of FILE (wait, expect-scene, quit, ...) and exit with\n"
            "                    0 when all passed, 1 when one failed\n"
            "  --screenshots DIR [S]  save a screenshot into DIR every S seconds (default 3)\n"
+           "  --scene NAME      open the scene NAME of the build list, or the scene file at the\n"
+           "                    path NAME (.scene.json), instead of the boot's first scene\n"
            "  --help            show this text\n";
 }
 
@@ -73,6 +75,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                     return std::nullopt;
                 }
             }
+        } else if (arg == "--scene") {
+            const std::string* v = value("a scene name or a .scene.json file");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--scene needs a scene name or a .scene.json file";
+                return std::nullopt;
+            }
+            line.scene = *v;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {

@@ -12,6 +12,9 @@ struct CommandLine {
     float fixedDelta = 0.0f;   // 0: the real clock (headless runs default to 1/60)
     std::string logFile;
     std::string scriptFile;
+    // A scene of the build list, or a path to a .scene.json file, opened instead of the
+    // boot's first scene. Empty: the normal boot.
+    std::string scene;
     std::string screenshotFolder;  // save a screenshot every screenshotEvery seconds there
     double screenshotEvery = 3.0;
     bool help = false;

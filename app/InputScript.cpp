@@ -125,9 +125,14 @@ void RegisterInputScriptCommands() {
                 step.failure = "there is no display to take a screenshot of";
                 return false;
             }
-            if (!display->SaveScreenshot(step.line.args[0])) {
-                step.failure = "could not save the screenshot to '" + step.line.args[0] + "'";
-                return false;
+            if (step.frames == 0) {
+                if (!display->SaveScreenshot(step.line.args[0])) {
+                    step.failure = "could not save the screenshot to '" + step.line.args[0] + "'";
+                    return false;
+                }
+                // A window writes the file when it draws the next frame: wait for that, so a
+                // script that ends here still gets its picture.
+                if (!display->IsHeadless()) return false;
             }
             Engine::Log::Info("script: screenshot saved to " + step.line.args[0]);
             return true;

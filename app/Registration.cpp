@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
+#include "engine/video/VideoRegistration.h"
 #include "framework/core/Register.h"
 #include "services/Register.h"
 
@@ -23,6 +24,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterUiTypes(registry);
     Engine::RegisterAnimTypes(registry);
     Engine::RegisterPhysicsTypes(registry);
+    Engine::RegisterVideoTypes(registry);
     RegisterDemoMenuTypes(registry);
     Vorn::Register(registry);
     Vorn::RegisterServices(registry);

@@ -2,6 +2,7 @@
 
 #include "app/PlaceholderBoot.h"
 #include "app/Registration.h"
+#include "app/demos/DemoComponents.h"
 #include "engine/core/ContentRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -9,6 +10,29 @@
 #include "engine/core/TypeRegistry.h"
 
 namespace App {
+namespace {
+
+bool OpenAskedScene(const std::string& scene) {
+    if (IsSceneFilePath(scene)) {
+        if (Engine::SceneManager::LoadSceneFile(scene)) return true;
+        Engine::Log::Error("start-up: the scene file '" + scene + "' could not be loaded");
+        return false;
+    }
+    if (!Engine::SceneManager::CanLoad(scene)) {
+        Engine::Log::Error("start-up: '" + scene + "' is neither a scene of the build list " + Engine::ContentRoot() +
+                           "/Scenes/build.json nor a .scene.json file");
+        return false;
+    }
+    if (Engine::SceneManager::LoadScene(scene)) return true;
+    Engine::Log::Error("start-up: the scene '" + scene + "' could not be loaded");
+    return false;
+}
+
+}  // namespace
+
+bool IsSceneFilePath(const std::string& scene) {
+    return scene.ends_with(".json") || scene.find('/') != std::string::npos || scene.find('\\') != std::string::npos;
+}
 
 bool Boot(const StartupOptions& options) {
     if (!options.contentRoot.empty()) Engine::SetContentRoot(options.contentRoot);
@@ -19,6 +43,7 @@ bool Boot(const StartupOptions& options) {
     if (!registered) {
         RegisterAllTypes(registry);
         RegisterAppTypes(registry);
+        RegisterDemoTypes(registry);
         registered = true;
     }
 
@@ -32,6 +57,7 @@ bool Boot(const StartupOptions& options) {
         Engine::Log::Error("start-up: the first scene '" + first + "' could not be loaded");
         return false;
     }
+    if (!options.scene.empty() && !OpenAskedScene(options.scene)) return false;
     registry.RunStartupHooks(Engine::StartupPhase::AfterSceneLoad);
     return true;
 }

@@ -348,6 +348,24 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     return !op->HasError();
 }
 
+bool SceneManager::LoadSceneFile(const std::string& file, LoadSceneMode mode) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    std::string name = std::filesystem::path(file).filename().string();
+    constexpr std::string_view kSuffix = ".scene.json";
+    if (name.size() > kSuffix.size() && name.ends_with(kSuffix)) name.resize(name.size() - kSuffix.size());
+    op->name_ = name;
+    op->mode_ = mode;
+    op->work_->file = file;
+    op->work_->display = DisplayPath(file);
+    if (!SceneManagerState::Current()) {
+        Fail(*op, "no engine runtime is running");
+        return false;
+    }
+    if (!Prepare(*op)) return false;
+    Activate(*op);
+    return !op->HasError();
+}
+
 bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     std::string name = SceneNameAt(buildIndex);
     if (name.empty()) {

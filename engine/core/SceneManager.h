@@ -111,6 +111,10 @@ public:
     // Loads and activates before returning; false (and logged) when the scene cannot load.
     static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // A scene file anywhere, outside the build list (scenes kept with the tests, tools):
+    // read, checked and activated before returning like LoadScene. The scene is named after
+    // the file ("Demo.scene.json" -> "Demo") and has build index -1.
+    static bool LoadSceneFile(const std::string& file, LoadSceneMode mode = LoadSceneMode::Single);
     // The last loaded scene cannot be unloaded.
     static std::shared_ptr<SceneUnloadOperation> UnloadSceneAsync(std::string_view name);
     static std::shared_ptr<SceneUnloadOperation> UnloadSceneAsync(const SceneInfo& scene);

@@ -9,7 +9,7 @@ namespace {
 
 TEST(Startup, BootsIntoInitSceneThenMovesToMainMenu) {
     Engine::Testing::Harness h;
-    ASSERT_TRUE(App::Boot({std::string(DENTIST_SOURCE_DIR) + "/content"}));
+    ASSERT_TRUE(App::Boot({std::string(DENTIST_SOURCE_DIR) + "/content", {}}));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name, "InitScene");
     for (int frame = 0; frame < 120 && Engine::SceneManager::GetActiveScene().name != "MainMenu"; ++frame) h.Step();
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name, "MainMenu");
@@ -18,7 +18,7 @@ TEST(Startup, BootsIntoInitSceneThenMovesToMainMenu) {
 
 TEST(Startup, AMissingContentFolderIsReportedNotCrashed) {
     Engine::Testing::Harness h;
-    EXPECT_FALSE(App::Boot({"/nonexistent/content"}));
+    EXPECT_FALSE(App::Boot({"/nonexistent/content", {}}));
     EXPECT_GT(h.GetLog().ErrorCount(), 0u);
     Engine::SetContentRoot(std::string(DENTIST_SOURCE_DIR) + "/content");
 }

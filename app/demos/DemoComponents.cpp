@@ -1,0 +1,83 @@
+#include "app/demos/DemoComponents.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+
+namespace App {
+
+void DemoPanelIntro::Start() {
+    Engine::Transform& transform = GetTransform();
+    const Engine::Vector3 place = transform.LocalPosition();
+    transform.SetLocalPosition(place + fromOffset);
+    Engine::Tweens::LocalMove(transform, place, std::max(duration, 0.0f))
+        .SetEase(Engine::Ease::OutBack)
+        .OnComplete([self = Engine::Ref<DemoPanelIntro>(this), &transform] {
+            // The tween lives with the transform; this component may have gone alone.
+            if (!self) return;
+            self->arrived_ = true;
+            const float every = self->punchEvery;
+            if (!(every > 0.0f)) return;
+            Engine::Tweens::NewSequence()
+                .Append(Engine::Tweens::PunchScale(transform, self->punch, 0.5f, 8, 0.8f))
+                .AppendInterval(every)
+                .SetLoops(-1)
+                .SetTarget(&transform);
+        });
+}
+
+void DemoTriggerZone::OnEnable() {
+    occupants_ = 0;
+    Show();
+}
+
+void DemoTriggerZone::OnTriggerEnter2D(Engine::Collider2D&) {
+    ++occupants_;
+    ++entered_;
+    Show();
+}
+
+void DemoTriggerZone::OnTriggerExit2D(Engine::Collider2D&) {
+    occupants_ = std::max(occupants_ - 1, 0);
+    Show();
+}
+
+void DemoTriggerZone::Show() {
+    if (auto* renderer = GetEntity().GetComponent<Engine::SpriteRenderer>())
+        renderer->SetColor(occupants_ > 0 ? occupiedColor : idleColor);
+}
+
+void DemoTapToPlay::OnMouseUpAsButton() {
+    auto* source = GetEntity().GetComponent<Engine::AudioSource>();
+    if (!source) {
+        Engine::Log::Warning("DemoTapToPlay: '" + GetEntity().GetName() + "' has no AudioSource to play");
+        return;
+    }
+    source->Play();
+    Engine::Tweens::Kill(&GetTransform(), true);  // a punch in progress ends at the rest size first
+    Engine::Tweens::PunchScale(GetTransform(), {0.2f, 0.2f, 0.0f}, 0.4f).SetTarget(&GetTransform());
+}
+
+void RegisterDemoTypes(Engine::TypeRegistry& registry) {
+    registry.Component<DemoPanelIntro>("DemoPanelIntro")
+        .Base("Behaviour")
+        .Field("fromOffset", &DemoPanelIntro::fromOffset)
+        .Field("duration", &DemoPanelIntro::duration)
+        .Field("punch", &DemoPanelIntro::punch)
+        .Field("punchEvery", &DemoPanelIntro::punchEvery);
+    registry.Component<DemoTriggerZone>("DemoTriggerZone")
+        .Base("Behaviour")
+        .Field("idleColor", &DemoTriggerZone::idleColor)
+        .Field("occupiedColor", &DemoTriggerZone::occupiedColor);
+    registry.Component<DemoTapToPlay>("DemoTapToPlay").Base("Behaviour");
+}
+
+}  // namespace App

@@ -1,0 +1,136 @@
+// The engine's demo scenes (tests/data/scenes/), opened the way `dentist --scene FILE` opens
+// them: they run clean, the boot's own scene switch leaves them alone, and their pieces do
+// what the product owner is meant to see.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "app/EngineServices.h"
+#include "app/Run.h"
+#include "app/Startup.h"
+#include "app/demos/DemoComponents.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ContentRoot.h"
+#include "engine/core/Entity.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/InputDriver.h"
+#include "engine/video/VideoPlayer.h"
+
+namespace {
+
+const std::string kSource = DENTIST_SOURCE_DIR;
+
+std::string DemoScene(const std::string& name) { return kSource + "/tests/data/scenes/" + name + ".scene.json"; }
+
+App::StartupOptions DemoBoot(const std::string& name) {
+    App::StartupOptions options;
+    options.contentRoot = kSource + "/content";
+    options.scene = DemoScene(name);
+    return options;
+}
+
+Engine::Entity& Find(const std::string& name) {
+    Engine::Entity* entity = Engine::Entity::Find(name);
+    if (!entity) throw std::runtime_error("no entity '" + name + "' in the demo scene");
+    return *entity;
+}
+
+TEST(DemoScenes, EachRunsInTheAppHeadlessForTwoSecondsWithNoErrorAndStaysOpen) {
+    for (const std::string name : {"MotionDemo", "MediaDemo"}) {
+        SCOPED_TRACE(name);
+        // The script fails the run unless the demo is still the active scene after 2 s.
+        const auto script = std::filesystem::temp_directory_path() / ("demo-" + name + ".script");
+        std::ofstream(script) << "wait 2\nexpect-scene " << name << " 0\nquit\n";
+        App::CommandLine line;
+        line.headless = true;
+        line.fixedDelta = 1.0f / 60.0f;
+        line.frames = 600;
+        line.scene = DemoScene(name);
+        line.scriptFile = script.string();
+        Engine::Testing::LogCapture log;
+        EXPECT_EQ(App::Run(line, {kSource + "/content", {}}), 0);
+        EXPECT_EQ(log.ErrorCount(), 0u);
+        EXPECT_TRUE(log.Contains("script: active scene is " + name));
+        std::filesystem::remove(script);
+    }
+}
+
+TEST(DemoScenes, AnAskedSceneThatCannotOpenStopsTheBootWithAReason) {
+    for (const std::string scene : {"NoSuchScene", "tests/data/scenes/Missing.scene.json"}) {
+        SCOPED_TRACE(scene);
+        Engine::Testing::Harness h;
+        App::StartupOptions options;
+        options.contentRoot = kSource + "/content";
+        options.scene = scene;
+        EXPECT_FALSE(App::Boot(options));
+        EXPECT_TRUE(h.GetLog().Contains(scene, Engine::LogKind::Error));
+    }
+}
+
+TEST(DemoScenes, InTheMotionDemoBodiesComeToRestOnTheFloorAndTheZoneReacts) {
+    Engine::Testing::Harness h;
+    ASSERT_TRUE(App::Boot(DemoBoot("MotionDemo")));
+    auto& zone = *Find("Trigger Zone").GetComponent<App::DemoTriggerZone>();
+    auto& panel = *Find("Panel").GetComponent<App::DemoPanelIntro>();
+    h.Advance(5.0);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name, "MotionDemo");
+    for (const char* ball : {"Pink Ball", "Yellow Ball", "Blue Ball", "Green Ball"}) {
+        const float y = Find(ball).GetTransform().Position().y;
+        EXPECT_NEAR(y, -3.9f + 0.37f, 0.1f) << ball << " should rest on the floor";
+    }
+    EXPECT_GT(zone.TimesEntered(), 0);
+    EXPECT_GT(zone.Occupants(), 0) << "the green ball comes to rest inside the zone";
+    EXPECT_TRUE(panel.HasArrived());
+    const Engine::Vector3 place = panel.GetTransform().LocalPosition();
+    EXPECT_NEAR(place.x, -4.6f, 1e-3f);
+    EXPECT_NEAR(place.y, 2.6f, 1e-3f);
+    auto* character = Find("Sample Character").GetComponent<Engine::SkeletonAnimation>();
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(character->GetAnimationState()->GetCurrent(0), nullptr);
+    EXPECT_EQ(character->GetAnimationState()->GetCurrent(0)->GetAnimationName(), "wave");
+    EXPECT_EQ(h.GetLog().ErrorCount(), 0u);
+}
+
+TEST(DemoScenes, TheMediaDemoShowsItsVideoAndTheSpeakerReplaysTheGreetingWhenTapped) {
+    Engine::Testing::Harness h;
+    App::ConnectEngineServices(h.GetRuntime(), {true});  // sound clocks advance, so the greeting ends
+    Engine::DisplayOptions screen;
+    screen.headless = true;
+    screen.iconPath.clear();
+    auto display = Engine::Display::Open(screen);
+    ASSERT_NE(display, nullptr);
+    Engine::Testing::InputDriver input(h);
+    ASSERT_TRUE(App::Boot(DemoBoot("MediaDemo")));
+    auto& speaker = *Find("Speaker").GetComponent<Engine::AudioSource>();
+    auto& video = *Find("Video").GetComponent<Engine::VideoPlayer>();
+    EXPECT_TRUE(speaker.IsPlaying()) << "the greeting plays as the scene opens";
+
+    // The decoder runs on real time while the virtual clock races ahead: give it some.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((!video.GetTexture() || speaker.IsPlaying()) && std::chrono::steady_clock::now() < deadline) {
+        h.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_NE(video.GetTexture(), nullptr);
+    EXPECT_EQ(Find("Video").GetComponent<Engine::SpriteRenderer>()->GetSprite(), video.GetSprite());
+    ASSERT_FALSE(speaker.IsPlaying()) << "the greeting is over";
+
+    const Engine::Vector3 at = Engine::Camera::Main()->WorldToScreenPoint(speaker.GetTransform().Position());
+    input.Tap({at.x, at.y});
+    h.Step();
+    EXPECT_TRUE(speaker.IsPlaying());
+    EXPECT_EQ(h.GetLog().ErrorCount(), 0u);
+}
+
+}  // namespace
