@@ -114,7 +114,8 @@ void VideoPlayer::ApplySource() {
 }
 
 void VideoPlayer::Prepare() {
-    if (core_.IsPreparing() || core_.IsPrepared()) return;
+    const bool current = core_.Source() == ResolvedSource();
+    if (current && (core_.IsPreparing() || core_.IsPrepared())) return;
     ApplySource();
     core_.Prepare();
 }
@@ -124,7 +125,8 @@ void VideoPlayer::Play() {
         Log::Warning("VideoPlayer: '" + GetEntity().GetName() + "' cannot play while it is disabled or inactive");
         return;
     }
-    if (!core_.IsPrepared() && !core_.IsPreparing()) ApplySource();
+    // A new source (or a first one) replaces whatever was playing.
+    if (core_.Source() != ResolvedSource() || (!core_.IsPrepared() && !core_.IsPreparing())) ApplySource();
     core_.Play();
 }
 

@@ -55,7 +55,8 @@ public:
     const std::string& Url() const { return url_; }
     // Also makes the URL the source.
     void SetUrl(std::string url);
-    // The path or URL the next Prepare() or Play() opens; empty when nothing is set.
+    // The path or URL the next Prepare() or Play() opens (a different one than playing stops
+    // the old); empty when nothing is set.
     std::string ResolvedSource() const;
 
     // ---- how it plays ----

@@ -116,6 +116,21 @@ TEST(VideoPlayer, ABadSourceRaisesErrorReceivedAndNeverTheEnd) {
     }
 }
 
+TEST(VideoPlayer, PlayAfterANewSourceWasSetDropsTheOldOne) {
+    Testing::Harness h;
+    PlayerEvents events;
+    VideoPlayer& player = MakePlayer(DataPath("clip.mp4"));
+    events.Attach(player);
+    player.GetEntity().SetActive(true);
+    ASSERT_TRUE(StepUntil(h, [&] { return player.IsPlaying() && player.Time() > 0.2; }));
+    player.SetUrl(DataPath("broken.mp4"));
+    player.Play();
+    ASSERT_TRUE(StepUntil(h, [&] { return events.errors > 0; }));
+    h.Step(150);
+    EXPECT_EQ(events.ended, 0) << "the first clip must not play on to its end";
+    EXPECT_FALSE(player.IsPlaying());
+}
+
 TEST(VideoPlayer, FitsThePictureIntoItsBox) {
     struct Case {
         VideoAspectMode mode;
