@@ -1,20 +1,20 @@
 #pragma once
-// Buttons that pause, unpause or toggle the game's pause (PauseManager). A button's click
-// calls OnButtonClick, wired in the scene data to the button's click event.
-#include "engine/core/Component.h"
+// Buttons that pause, unpause or toggle the game's pause (PauseManager). They sit on a UI
+// button and hear its clicks through ButtonClickHandler.
+#include "framework/core/ButtonClickHandler.h"
 
 namespace Vorn {
 
 // Requests the pause state of its field `pause`.
-class PauseButton : public Engine::Behaviour {
+class PauseButton : public ButtonClickHandler {
 public:
-    void OnButtonClick();
+    void OnButtonClick() override;
     bool pause = false;
 };
 
-class PauseToggleButton : public Engine::Behaviour {
+class PauseToggleButton : public ButtonClickHandler {
 public:
-    void OnButtonClick();
+    void OnButtonClick() override;
 };
 
 }  // namespace Vorn

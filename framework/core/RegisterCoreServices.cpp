@@ -26,13 +26,8 @@ void RegisterCoreServices(Engine::TypeRegistry& registry) {
     registry.Component<ApplicationEventAgent>("ApplicationEventAgent").Base("Behaviour");
     registry.Component<KeyListener>("KeyListener").Base("Behaviour");
 
-    registry.Component<PauseButton>("PauseButton")
-        .Base("Behaviour")
-        .Field("pause", &PauseButton::pause, false)
-        .Method("OnButtonClick", &PauseButton::OnButtonClick);
-    registry.Component<PauseToggleButton>("PauseToggleButton")
-        .Base("Behaviour")
-        .Method("OnButtonClick", &PauseToggleButton::OnButtonClick);
+    registry.Component<PauseButton>("PauseButton").Base("ButtonClickHandler").Field("pause", &PauseButton::pause, false);
+    registry.Component<PauseToggleButton>("PauseToggleButton").Base("ButtonClickHandler");
     registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "PauseManager.StaticAwake", &PauseManager::StaticAwake);
     registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "Vorn.Initialize.TweenInit.InitDefault",
                          &Initialize::TweenInit::InitDefault);

@@ -9,6 +9,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
 #include "framework/core/AdsInterop.h"
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/PauseButtons.h"
@@ -127,17 +128,20 @@ TEST(ApplicationEventAgent, QuittingTellsSubscribersAndSavesAtOnce) {
     Engine::Prefs::SetStore(std::make_shared<Engine::MemoryPrefsStore>());
 }
 
-TEST(PauseButtons, ClickSetsOrTogglesThePause) {
+TEST(PauseButtons, ClicksSetOrToggleThePause) {
     Engine::Testing::Harness harness;
-    auto& entity = Engine::Entity::Create("Buttons");
-    auto& pause = entity.AddComponent<Vorn::PauseButton>();
-    auto& toggle = entity.AddComponent<Vorn::PauseToggleButton>();
-    pause.pause = true;
-    pause.OnButtonClick();
+    auto& pauseEntity = Engine::Entity::Create("Pause", nullptr, true);
+    auto& pauseButton = pauseEntity.AddComponent<Engine::Button>();
+    pauseEntity.AddComponent<Vorn::PauseButton>().pause = true;
+    auto& toggleEntity = Engine::Entity::Create("Toggle", nullptr, true);
+    auto& toggleButton = toggleEntity.AddComponent<Engine::Button>();
+    toggleEntity.AddComponent<Vorn::PauseToggleButton>();
+
+    pauseButton.Press();
     EXPECT_TRUE(Vorn::PauseManager::IsPaused());
-    toggle.OnButtonClick();
+    toggleButton.Press();
     EXPECT_FALSE(Vorn::PauseManager::IsPaused());
-    toggle.OnButtonClick();
+    toggleButton.Press();
     EXPECT_TRUE(Vorn::PauseManager::IsPaused());
     Vorn::PauseManager::SetPause(false);
 }
