@@ -1,13 +1,21 @@
 #include "framework/core/RegisterViews.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/core/Alignment.h"
+#include "framework/core/ButtonClickHandler.h"
+#include "framework/core/CanvasConstructor.h"
 #include "framework/core/EndlessRotation.h"
 #include "framework/core/OrderedObject.h"
 #include "framework/core/PointerClickHandler.h"
 #include "framework/core/SEnumExtensions.h"
 #include "framework/core/SafeAreaAlignment.h"
 #include "framework/core/SafeAreaContainer.h"
+#include "framework/core/SettingsPanel.h"
 #include "framework/core/SmartAspectRatio.h"
 
 namespace Vorn {
@@ -61,6 +69,76 @@ void RegisterScreenTypes(Engine::TypeRegistry& registry) {
         .Field("aspects", &SmartAspectRatio::aspects, SmartAspectRatio::DefaultAspects());
 }
 
+void RegisterPanelTypes(Engine::TypeRegistry& registry) {
+    registry.Component<DialoguePanel>("DialoguePanel")
+        .Base("Behaviour")
+        .Field("OnVisibleChanged", &DialoguePanel::OnVisibleChanged)
+        .Field("pannel", &DialoguePanel::pannel)
+        .Field("blocker", &DialoguePanel::blocker)
+        .Field("anim_duration", &DialoguePanel::anim_duration, 0.2f)
+        .Field("contains_external_links", &DialoguePanel::contains_external_links, false)
+        .Field("disable_on_overlap_view", &DialoguePanel::disable_on_overlap_view, true)
+        .Field("order_of_view", &DialoguePanel::order_of_view, 0)
+        .Method("TogglePannel", &DialoguePanel::TogglePannel)
+        .Method("OpenSettingsPannel", &DialoguePanel::OpenSettingsPannel)
+        .Method("ShowPannel", &DialoguePanel::ShowPannel)
+        .Method("ActivateView", &DialoguePanel::ActivateView)
+        .Method("DeactivateView", &DialoguePanel::DeactivateView);
+    registry.Component<PausePanel>("PausePanel")
+        .Base("DialoguePanel")
+        .Field("show_on_esc", &PausePanel::show_on_esc, true)
+        .Field("ignore_application_pause", &PausePanel::ignore_application_pause, true)
+        .Method("IgnoreApplicationPause", &PausePanel::IgnoreApplicationPause);
+    registry.Component<SettingsPanel>("SettingsPanel").Base("DialoguePanel");
+    registry.Component<CanvasBlocker>("CanvasBlocker").Base("Behaviour");
+
+    registry.Component<WarningPanel>("WarningPanel")
+        .Base("Behaviour")
+        .Field("animator", &WarningPanel::animator)
+        .Field("panel", &WarningPanel::panel)
+        .Field("tigle_text", &WarningPanel::tigle_text)
+        .Field("warning_text", &WarningPanel::warning_text)
+        .Field("toggle", &WarningPanel::toggle)
+        .Field("toggle_text", &WarningPanel::toggle_text)
+        .Field("image", &WarningPanel::image)
+        .Field("process_indicator", &WarningPanel::process_indicator)
+        .Field("accept_button", &WarningPanel::accept_button)
+        .Field("cancel_button", &WarningPanel::cancel_button)
+        .Method("HideMessage", static_cast<void (WarningPanel::*)()>(&WarningPanel::HideMessage));
+    registry.Component<ServiceMessage>("ServiceMessage")
+        .Base("Behaviour")
+        .Field("message", &ServiceMessage::message)
+        .Method("HideMessage", &ServiceMessage::HideMessage);
+    registry.Component<QuitMenu>("QuitMenu")
+        .Base("Behaviour")
+        .Field("localizationKey", &QuitMenu::localizationKey, std::string("quit_dialogue"))
+        .Field("defaultMessage", &QuitMenu::defaultMessage, std::string("Do you want to quit ?"))
+        .Method("ShowQuitDialogue", &QuitMenu::ShowQuitDialogue)
+        .Method("HideDialogue", &QuitMenu::HideDialogue);
+
+    registry.Component<ButtonClickHandler>("ButtonClickHandler")
+        .Base("Behaviour")
+        .Field("center_pivot", &ButtonClickHandler::center_pivot, true);
+    registry.Component<ToggleButton>("ToggleButton")
+        .Base("Behaviour")
+        .Field("center_pivot", &ToggleButton::center_pivot, true)
+        .Method("SetToggle", &ToggleButton::SetToggle);
+    registry.Component<CanvasConstructor::ChangeToggle>("CanvasConstructor.ChangeToggle").Base("Behaviour");
+
+    // Older names that scenes and templates may still use.
+    registry.Component<Linker::Alignment>("Vorn.Linker.Alignment").Base("Alignment");
+    registry.Component<Linker::CanvasBlocker>("Vorn.Linker.CanvasBlocker").Base("CanvasBlocker");
+    registry.Component<Linker::DialoguePanel>("Vorn.Linker.DialoguePanel").Base("DialoguePanel");
+    registry.Component<Linker::PausePanel>("Vorn.Linker.PausePanel").Base("PausePanel");
+    registry.Component<Linker::PointerClickHandler>("Vorn.Linker.PointerClickHandler").Base("PointerClickHandler");
+    registry.Component<Linker::QuitMenu>("Vorn.Linker.QuitMenu").Base("QuitMenu");
+    registry.Component<Linker::SettingsPanel>("Vorn.Linker.SettingsPanel").Base("DialoguePanel");
+    registry.Component<Linker::SmartAspectRatio>("Vorn.Linker.SmartAspectRatio").Base("SmartAspectRatio");
+    registry.Component<Linker::ServiceMessage>("Vorn.Linker.ServiceMessage").Base("ServiceMessage");
+    registry.Component<Linker::WarningPanel>("Vorn.Linker.WarningPanel").Base("WarningPanel");
+    registry.Asset<Linker::ProjectSettingsContainer>("Vorn.Linker.ProjectSettingsContainer").Base("VornSettingsData");
+}
+
 }  // namespace
 
 void RegisterViewTypes(Engine::TypeRegistry& registry) {
@@ -88,6 +166,7 @@ void RegisterViewTypes(Engine::TypeRegistry& registry) {
         .Field("current_speed", &EndlessRotation::current_speed, Engine::Vector3(0.0f, 0.0f, 1.0f));
 
     RegisterScreenTypes(registry);
+    RegisterPanelTypes(registry);
 }
 
 }  // namespace Vorn
