@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/core/Entity.h"
 #include "engine/ui/Canvas.h"
@@ -22,13 +23,46 @@ float Read(ILayoutElement& element, Property property, int axis) {
     }
 }
 
+// What one entity brings to layout, looked up once per rebuild: the type checks are most of
+// the cost of a layout pass otherwise.
+struct EntityLayout {
+    std::vector<ILayoutElement*> elements;
+    std::vector<ILayoutController*> controllers;
+    bool ignores = false;
+};
+
+struct RebuildCache {
+    std::unordered_map<const Entity*, EntityLayout> entities;
+};
+
+RebuildCache* activeCache = nullptr;
+
+EntityLayout Scan(const Entity& entity) {
+    EntityLayout out;
+    for (const auto& c : entity.Components()) {
+        if (!c->IsAlive()) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); !b || !b->IsEnabled()) continue;
+        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) out.elements.push_back(e);
+        if (auto* k = dynamic_cast<ILayoutController*>(c.get())) out.controllers.push_back(k);
+        if (auto* le = dynamic_cast<LayoutElement*>(c.get()); le && le->IgnoreLayout()) out.ignores = true;
+    }
+    return out;
+}
+
+const EntityLayout& LayoutOf(const Entity& entity, EntityLayout& scratch) {
+    if (activeCache) {
+        auto it = activeCache->entities.find(&entity);
+        if (it != activeCache->entities.end()) return it->second;
+    }
+    scratch = Scan(entity);
+    return scratch;
+}
+
 float GetProperty(const RectTransform& rect, Property property, int axis, float fallback) {
     float value = fallback;
     int priority = INT32_MIN;
-    for (const auto& c : rect.GetEntity().Components()) {
-        auto* element = dynamic_cast<ILayoutElement*>(c.get());
-        if (!element || !c->IsAlive()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsEnabled()) continue;
+    EntityLayout scratch;
+    for (ILayoutElement* element : LayoutOf(rect.GetEntity(), scratch).elements) {
         const float v = Read(*element, property, axis);
         if (v < 0.0f) continue;
         const int p = element->LayoutPriority();
@@ -42,30 +76,20 @@ float GetProperty(const RectTransform& rect, Property property, int axis, float 
     return value;
 }
 
-template <class T>
-void ForEnabled(const Entity& entity, auto&& call) {
-    for (const auto& c : entity.Components()) {
-        auto* t = dynamic_cast<T*>(c.get());
-        if (!t || !c->IsAlive()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsEnabled()) continue;
-        call(*t);
-    }
-}
-
 void PreOrder(Entity& entity, std::vector<Entity*>& out) {
     if (!entity.IsActiveInHierarchy()) return;
     out.push_back(&entity);
     for (Entity* child : entity.Children()) PreOrder(*child, out);
 }
 
-void RunControllers(Entity& entity, int axis) {
+void RunControllers(const EntityLayout& layout, int axis) {
     // Own size first (fitters), then the children's (groups).
     for (int pass = 0; pass < 2; ++pass)
-        ForEnabled<ILayoutController>(entity, [&](ILayoutController& controller) {
-            if (controller.ControlsOwnSize() != (pass == 0)) return;
-            if (axis == 0) controller.SetLayoutHorizontal();
-            else controller.SetLayoutVertical();
-        });
+        for (ILayoutController* controller : layout.controllers) {
+            if (controller->ControlsOwnSize() != (pass == 0)) continue;
+            if (axis == 0) controller->SetLayoutHorizontal();
+            else controller->SetLayoutVertical();
+        }
 }
 
 uint64_t Bits(float v) {
@@ -74,11 +98,15 @@ uint64_t Bits(float v) {
     return u;
 }
 
-void Sign(const Entity& entity, std::vector<uint64_t>& out) {
-    if (!entity.IsActiveInHierarchy()) return;
-    bool controls = false;
-    ForEnabled<ILayoutController>(entity, [&](ILayoutController&) { controls = true; });
-    if (controls) {
+std::vector<Behaviour*>& Controllers() {
+    static std::vector<Behaviour*> enabled;
+    return enabled;
+}
+
+void Sign(const Entity& root, std::vector<uint64_t>& out) {
+    for (Behaviour* controller : Controllers()) {
+        const Entity& entity = controller->GetEntity();
+        if (!entity.IsActiveInHierarchy() || !entity.IsChildOf(root)) continue;
         out.push_back(static_cast<uint64_t>(entity.GetInstanceID()));
         if (const RectTransform* own = entity.GetRectTransform())
             out.push_back(Bits(own->GetRect().width) << 32 | Bits(own->GetRect().height));
@@ -89,7 +117,6 @@ void Sign(const Entity& entity, std::vector<uint64_t>& out) {
                 out.push_back(Bits(rect->SizeDelta().x) << 32 | Bits(rect->SizeDelta().y));
         }
     }
-    for (const Entity* child : entity.Children()) Sign(*child, out);
 }
 
 }  // namespace
@@ -105,9 +132,8 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const Entity& entity) {
-    for (LayoutElement* e : entity.GetComponents<LayoutElement>())
-        if (e->IsEnabled() && e->IgnoreLayout()) return true;
-    return false;
+    EntityLayout scratch;
+    return LayoutOf(entity, scratch).ignores;
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(const Entity& entity) {
@@ -120,18 +146,35 @@ void LayoutRebuilder::MarkLayoutForRebuild(const Entity& entity) {
 void LayoutRebuilder::Rebuild(Entity& root) {
     std::vector<Entity*> order;
     PreOrder(root, order);
-    std::vector<Ref<Entity>> refs(order.begin(), order.end());
+    RebuildCache cache;
+    for (Entity* e : order) cache.entities.emplace(e, Scan(*e));
+    // Layout code only sizes and places rects; nothing it calls adds or removes components.
+    struct Scope {
+        RebuildCache* previous;
+        explicit Scope(RebuildCache* now) : previous(activeCache) { activeCache = now; }
+        ~Scope() { activeCache = previous; }
+    } scope(&cache);
     for (int axis = 0; axis < 2; ++axis) {
         // Input bottom-up: every entity after all of its descendants.
-        for (auto it = refs.rbegin(); it != refs.rend(); ++it)
-            if (Entity* e = it->Get())
-                ForEnabled<ILayoutElement>(*e, [&](ILayoutElement& element) {
-                    if (axis == 0) element.CalculateLayoutInputHorizontal();
-                    else element.CalculateLayoutInputVertical();
-                });
-        for (auto& ref : refs)
-            if (Entity* e = ref.Get(); e && e->GetRectTransform()) RunControllers(*e, axis);
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+            for (ILayoutElement* element : cache.entities[*it].elements) {
+                if (axis == 0) element->CalculateLayoutInputHorizontal();
+                else element->CalculateLayoutInputVertical();
+            }
+        for (Entity* e : order)
+            if (e->GetRectTransform()) RunControllers(cache.entities[e], axis);
     }
+}
+
+void LayoutRebuilder::AddController(Behaviour& controller) {
+    auto& all = Controllers();
+    if (std::find(all.begin(), all.end(), &controller) == all.end()) all.push_back(&controller);
+    MarkLayoutForRebuild(controller.GetEntity());
+}
+
+void LayoutRebuilder::RemoveController(Behaviour& controller) {
+    std::erase(Controllers(), &controller);
+    MarkLayoutForRebuild(controller.GetEntity());
 }
 
 bool LayoutRebuilder::NeedsRebuild(const Entity& root, std::vector<uint64_t>& signature) {

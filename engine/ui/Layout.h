@@ -67,6 +67,10 @@ public:
     static void MarkLayoutForRebuild(const Entity& entity);
     // Runs layout on the subtree now.
     static void Rebuild(Entity& root);
+    // Enabled layout controllers (groups, fitters) announce themselves, so that a canvas can
+    // watch the children they lay out without searching its whole tree every frame.
+    static void AddController(Behaviour& controller);
+    static void RemoveController(Behaviour& controller);
     // Compares the layout-relevant shape of the subtree with `signature` and stores the new
     // one; true when it changed.
     static bool NeedsRebuild(const Entity& root, std::vector<uint64_t>& signature);
@@ -118,8 +122,8 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 // Sizes its own rect to its content's min or preferred size, per axis.
 class ContentSizeFitter : public Behaviour, public ILayoutController {
 public:
-    void OnEnable() override { LayoutRebuilder::MarkLayoutForRebuild(GetEntity()); }
-    void OnDisable() override { LayoutRebuilder::MarkLayoutForRebuild(GetEntity()); }
+    void OnEnable() override { LayoutRebuilder::AddController(*this); }
+    void OnDisable() override { LayoutRebuilder::RemoveController(*this); }
 
     FitMode HorizontalFit() const { return horizontal_; }
     void SetHorizontalFit(FitMode mode) { horizontal_ = mode; LayoutRebuilder::MarkLayoutForRebuild(GetEntity()); }

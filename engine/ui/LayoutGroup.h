@@ -19,8 +19,8 @@ namespace Engine {
 
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
 public:
-    void OnEnable() override { LayoutRebuilder::MarkLayoutForRebuild(GetEntity()); }
-    void OnDisable() override { LayoutRebuilder::MarkLayoutForRebuild(GetEntity()); }
+    void OnEnable() override { LayoutRebuilder::AddController(*this); }
+    void OnDisable() override { LayoutRebuilder::RemoveController(*this); }
 
     const RectOffset& Padding() const { return padding_; }
     void SetPadding(const RectOffset& padding) { padding_ = padding; Dirty(); }
