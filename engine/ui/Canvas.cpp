@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
@@ -227,9 +228,12 @@ void Canvas::CollectFrom(const Entity& entity, std::vector<CanvasEntry>& out, bo
 
     for (const auto& c : entity.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (!graphic || !graphic->IsAlive() || !graphic->IsEnabled()) continue;
+        auto* skeleton = graphic ? nullptr : dynamic_cast<SkeletonGraphic*>(c.get());
+        if ((!graphic && !skeleton) || !c->IsAlive()) continue;
+        if (!static_cast<Behaviour*>(c.get())->IsEnabled()) continue;
         CanvasEntry e;
         e.graphic = graphic;
+        e.skeleton = skeleton;
         e.alpha = alpha;
         e.blocksRaycasts = blocks;
         e.drawn = !(mask && !mask->ShowMaskGraphic());
@@ -319,6 +323,10 @@ void Canvas::Submit(RenderQueue& queue, const SortKey& key) {
     std::vector<uint32_t> indices;
     for (const CanvasEntry& entry : scratch_) {
         if (!entry.drawn || entry.alpha <= 0.0f) continue;
+        if (entry.skeleton) {
+            SubmitSkeleton(*entry.skeleton, entry, queue, key);
+            continue;
+        }
         Graphic* graphic = entry.graphic;
         if (!graphic->GetEntity().GetRectTransform()) continue;
         mesh.Clear();
@@ -362,6 +370,37 @@ void Canvas::Submit(RenderQueue& queue, const SortKey& key) {
             }
             queue.Submit(item, vertices, indices);
         }
+    }
+}
+
+void Canvas::SubmitSkeleton(SkeletonGraphic& skeleton, const CanvasEntry& entry, RenderQueue& queue, const SortKey& key) {
+    const SkeletonGeometry* geometry = nullptr;
+    try {
+        geometry = &skeleton.Geometry();
+    } catch (...) {
+        LogCurrentException("UI skeleton '" + skeleton.GetEntity().GetName() + "'");
+        return;
+    }
+    if (geometry->Empty()) return;
+    const Matrix4x4 toWorld = skeleton.GetTransform().LocalToWorldMatrix();
+    std::vector<RenderVertex> vertices;
+    for (const SkeletonBatch& batch : geometry->Batches()) {
+        if (batch.vertexCount == 0 || batch.indexCount == 0) continue;
+        vertices.assign(geometry->Vertices().begin() + batch.firstVertex,
+                        geometry->Vertices().begin() + batch.firstVertex + batch.vertexCount);
+        for (RenderVertex& v : vertices) {
+            v.position = toWorld.MultiplyPoint3x4(v.position);
+            if (entry.alpha < 1.0f) v.color.a = static_cast<uint8_t>(std::lround(v.color.a * entry.alpha));
+        }
+        DrawItem item;
+        item.key = key;
+        item.texture = batch.texture;
+        if (entry.clipped) {
+            item.clip = ClipMode::Inside;
+            item.clipRect = entry.clip;
+        }
+        queue.Submit(item, vertices,
+                     std::span<const uint32_t>(geometry->Indices().data() + batch.firstIndex, batch.indexCount));
     }
 }
 

@@ -12,7 +12,8 @@
 // inside another is part of it unless it overrides sorting, when it draws on its own with its
 // own sort order and sorting layer (the render mode is always the root's).
 //
-// Graphics draw in hierarchy order (later siblings on top), batched by texture.
+// Graphics draw in hierarchy order (later siblings on top), batched by texture. Skeletons on
+// UI entities (SkeletonGraphic) draw in the same order, in their entity's local units.
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // One graphic as its canvas sees it this frame.
 struct CanvasEntry {
     Graphic* graphic = nullptr;
+    class SkeletonGraphic* skeleton = nullptr;  // a UI skeleton instead of a graphic (drawn, not hit)
     float alpha = 1.0f;            // product of the canvas groups above
     bool blocksRaycasts = true;    // no canvas group above turned hits off
     bool drawn = true;             // false for a mask graphic that is not shown
@@ -117,6 +119,7 @@ public:
     void Submit(RenderQueue& queue, const SortKey& key);
 
 private:
+    void SubmitSkeleton(class SkeletonGraphic& skeleton, const CanvasEntry& entry, RenderQueue& queue, const SortKey& key);
     void CollectFrom(const Entity& entity, std::vector<CanvasEntry>& out, bool includeNested, float alpha,
                      bool blocks, bool clipped, Rect clip, const Canvas* sortCanvas) const;
 

@@ -49,7 +49,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     for (int i = static_cast<int>(scratch_.size()) - 1; i >= 0; --i) {
         const CanvasEntry& entry = scratch_[static_cast<size_t>(i)];
         Graphic* graphic = entry.graphic;
-        if (!graphic->RaycastTarget() || !entry.blocksRaycasts) continue;
+        if (!graphic || !graphic->RaycastTarget() || !entry.blocksRaycasts) continue;
         RectTransform* rect = graphic->GetEntity().GetRectTransform();
         if (!rect) continue;
         if (entry.clipped && !entry.clip.Contains(data.position)) continue;

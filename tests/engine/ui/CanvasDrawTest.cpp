@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+using namespace Engine;
+using namespace UiTest;
+
+namespace {
+
+Camera& MakeCamera() {
+    Entity& cam = Entity::Create("Main Camera");
+    cam.GetTransform().SetPosition({0, 0, -10});
+    Camera& camera = cam.AddComponent<Camera>();
+    camera.SetBackgroundColor(Color::Black());
+    return camera;
+}
+
+SpriteRenderer& SolidSprite(Color32 color, int order) {
+    auto texture = std::make_shared<Texture>(4, 4);
+    texture->Fill(color);
+    texture->Apply();
+    SpriteOptions options;
+    options.pixelsPerUnit = 1;  // 4 world units: the camera's whole view height is 10
+    Entity& e = Entity::Create("sprite");
+    auto& r = e.AddComponent<SpriteRenderer>();
+    r.SetSprite(Sprite::Create(texture, options));
+    r.SetSortingOrder(order);
+    return r;
+}
+
+}  // namespace
+
+TEST(CanvasDrawing, OverlaysDrawOverCamerasBySortOrder) {
+    UiScene scene;
+    MakeCamera();
+    SolidSprite({0, 0, 255, 255}, 1000);
+    Canvas& front = scene.MakeCanvas("front", 2);
+    Canvas& back = scene.MakeCanvas("back", 1);
+    Box("red", front.GetEntity(), {}, {60, 60}, Color::Red());
+    Box("green", back.GetEntity(), {}, {100, 40}, Color::Green());
+    scene.harness.Step();
+    EXPECT_TRUE(Near(scene.Pixel(160, 120), {255, 0, 0, 255})) << "sort order 2 over 1, whatever the creation order";
+    EXPECT_TRUE(Near(scene.Pixel(120, 120), {0, 255, 0, 255})) << "overlay over the sprite of order 1000";
+    EXPECT_TRUE(Near(scene.Pixel(160, 80), {0, 0, 255, 255})) << "the sprite where no canvas draws";
+    front.SetSortOrder(0);
+    scene.harness.Step();
+    EXPECT_TRUE(Near(scene.Pixel(160, 120), {0, 255, 0, 255}));
+
+    // Canvas groups fade whole branches; colours past 1 are clamped when drawn.
+    back.GetEntity().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    back.GetEntity().FindChild("green")->GetComponent<Image>()->SetColor({0, 4, 0, 1});
+    scene.harness.Step();
+    EXPECT_TRUE(Near(scene.Pixel(120, 120), {0, 128, 128, 255}, 12)) << "half green over the blue sprite";
+}
+
+TEST(CanvasDrawing, CameraCanvasSortsAmongSpritesAndSkeletonsDrawInHierarchyOrder) {
+    UiScene scene;
+    Camera& camera = MakeCamera();
+    SolidSprite({0, 0, 255, 255}, 10);
+    Canvas& canvas = scene.MakeCanvas();
+    canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    canvas.SetPlaneDistance(5);
+    canvas.SetSortOrder(5);
+    Box("panel", canvas.GetEntity(), {}, {200, 200}, Color::Green());
+    scene.harness.Step();
+    EXPECT_TRUE(Near(scene.Pixel(160, 120), {0, 0, 255, 255})) << "sprite order 10 over canvas order 5";
+    EXPECT_TRUE(Near(scene.Pixel(80, 120), {0, 255, 0, 255}));
+    canvas.SetSortOrder(20);
+    scene.harness.Step();
+    EXPECT_TRUE(Near(scene.Pixel(160, 120), {0, 255, 0, 255}));
+
+    // A UI skeleton (one untextured 40x40 box) between two images of the same canvas.
+    std::vector<DataError> errors;
+    ReadContext context("box.skeleton.json", errors);
+    auto data = SkeletonData::FromJson(Json::parse(R"({"name": "box", "bones": [{"name": "root"}],
+        "slots": [{"name": "box", "bone": "root", "attachment": "box"}],
+        "skins": {"default": {"box": {"box": {"type": "region", "image": "", "width": 40, "height": 40}}}}})"),
+                                       "box", context);
+    ASSERT_TRUE(data) << (errors.empty() ? "" : errors[0].message);
+    Entity& figure = Child("figure", canvas.GetEntity(), {-60, 0}, {10, 10});
+    figure.AddComponent<SkeletonGraphic>().SetData(data);
+    Box("cover", canvas.GetEntity(), {-80, 0}, {20, 20}, Color::Red());
+    scene.harness.Step();
+    EXPECT_TRUE(Near(scene.Pixel(100, 120), {255, 255, 255, 255})) << "the skeleton over the panel before it";
+    EXPECT_TRUE(Near(scene.Pixel(80, 120), {255, 0, 0, 255})) << "and under the image after it";
+    EXPECT_TRUE(Near(scene.Pixel(130, 120), {0, 255, 0, 255}));
+}
