@@ -10,6 +10,7 @@
 #include "engine/ui/Register.h"
 #include "engine/video/VideoRegistration.h"
 #include "framework/core/Register.h"
+#include "framework/scenes/Register.h"
 #include "services/Register.h"
 
 namespace App {
@@ -27,6 +28,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterVideoTypes(registry);
     RegisterDemoMenuTypes(registry);
     Vorn::Register(registry);
+    Vorn::SceneManagement::Register(registry);
     Vorn::RegisterServices(registry);
 }
 

@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "app/PlaceholderBoot.h"
 #include "app/Registration.h"
 #include "app/demos/DemoComponents.h"
 #include "engine/core/ContentRoot.h"
@@ -42,7 +41,6 @@ bool Boot(const StartupOptions& options) {
     static bool registered = false;
     if (!registered) {
         RegisterAllTypes(registry);
-        RegisterAppTypes(registry);
         RegisterDemoTypes(registry);
         registered = true;
     }

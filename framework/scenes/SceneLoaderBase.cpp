@@ -7,8 +7,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/input/EventSystem.h"
+#include "framework/core/AnalyticsManager.h"
 #include "framework/core/AwakeStatic.h"
 #include "framework/core/CoroutineHandler.h"
+#include "framework/core/ServiceContainer.h"
 #include "framework/core/VornDebug.h"
 #include "framework/core/VornSettings.h"
 #include "framework/scenes/CurrentLanguage.h"
@@ -104,13 +106,23 @@ SceneLoaderBase::Handler SceneLoaderBase::SimulateTransition(const std::string& 
         std::make_shared<SimulationTransitionOffersHandler>(name, std::move(on_screen_obscured), override_duration));
 }
 
+SceneLoaderBase::Handler SceneLoaderBase::GetTransitionHandler() {
+    if (transition_handler && !handlerRuntime) {
+        // Installed in a runtime that has ended (whole-app tests run several in one process).
+        transition_handler->completed_ = true;
+        transition_handler.reset();
+    }
+    return transition_handler;
+}
+
 SceneLoaderBase::Handler SceneLoaderBase::ApplyTransition(Handler handler) {
-    if (transition_handler) {
+    if (GetTransitionHandler()) {
         Error("There is still a transition to the scene, so the next transition is impossible!");
         return transition_handler;
     }
     if (!handler || !handler->IsValid()) return nullptr;
     transition_handler = handler;
+    handlerRuntime = &ServiceContainer::container();
     Info("Apply " + handler->ClassName() + ": " + handler->target_scene);
     return transition_handler;
 }
@@ -128,11 +140,11 @@ std::string SceneLoaderBase::GetCurrentSceneName() {
 }
 
 std::string SceneLoaderBase::GetTargetSceneName() {
-    return transition_handler ? transition_handler->target_scene : GetCurrentSceneName();
+    return GetTransitionHandler() ? transition_handler->target_scene : GetCurrentSceneName();
 }
 
 void SceneLoaderBase::SetTargetScene(const std::string& scene) {
-    if (!transition_handler) {
+    if (!GetTransitionHandler()) {
         Error("You can set the target scene only when switching the scene transition.");
         return;
     }
@@ -458,7 +470,7 @@ OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current, const std
 }
 
 void SceneLoaderBase::CompleteOffer(ISceneOffer& offer) {
-    if (transition_handler) {
+    if (GetTransitionHandler()) {
         auto handler = transition_handler;
         handler->CompleteOffer(offer);
         return;
@@ -472,6 +484,9 @@ void SceneLoaderBase::CompleteOffer(ISceneOffer& offer) {
 
 void SceneLoaderBase::StaticAwake() {
     AwakeStatic::Done(typeid(SceneLoaderBase));
+    // Every scene a transition opens is a screen view of the analytics front end, which
+    // hears the scene changes from its first use on.
+    AnalyticsManager::OnScreenViewLog();
     if (GetCurrentSceneName() == zero_scene) {
         CoroutineHandler::Start(Engine::EndOfFrame{}, [] { SwithToFirstScene(); }, false);
         return;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "framework/core/SafeEvent.h"
@@ -83,8 +84,8 @@ public:
     static Handler ApplyTransition(Handler handler);
 
     // ---- state ----
-    static bool IsLoadingLevel() { return transition_handler != nullptr; }
-    static Handler GetTransitionHandler() { return transition_handler; }
+    static bool IsLoadingLevel() { return GetTransitionHandler() != nullptr; }
+    static Handler GetTransitionHandler();
     static std::string GetCurrentSceneName();
     static std::string GetStringCurrentScene() { return GetCurrentSceneName(); }
     static std::string GetTargetSceneName();
@@ -207,6 +208,9 @@ private:
     static inline std::string suspended_scene;
     static inline std::string previous_scene = none_scene;
     static inline Handler transition_handler;
+    // The persistent service container of the runtime the installed handler runs in: once it
+    // is gone (that runtime ended), the handler is a leftover and is dropped.
+    static inline Engine::Ref<Engine::Entity> handlerRuntime;
 };
 
 namespace SceneOfferExtension {

@@ -109,6 +109,8 @@ void ServiceFade::Arrive(const std::shared_ptr<FadeJob>& job) {
 void ServiceFade::FinishRunningJob() {
     auto job = std::exchange(fadeJob, nullptr);
     if (!job) return;
+    // A job whose layer is gone belongs to an ended runtime: nothing of it may run.
+    if (!job->target) return;
     VornDebugExtensions::Warning(VornDebug::SceneLoader,
                                  "ServieFade \u25BA The current dimming operation is interrupted to start a new one.");
     job->finished = true;

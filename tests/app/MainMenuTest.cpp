@@ -27,7 +27,7 @@ TEST(MainMenu, ATapOnPlayIsHeard) {
     ASSERT_TRUE(App::Boot(boot));
     for (int frame = 0; frame < 120 && Engine::SceneManager::GetActiveScene().name != "MainMenu"; ++frame) h.Step();
     ASSERT_EQ(Engine::SceneManager::GetActiveScene().name, "MainMenu");
-    h.Step(2);
+    h.Advance(1.0);  // the boot transition's fade-out takes taps until the screen is clear
 
     Engine::Entity* play = Engine::Entity::Find("Play");
     ASSERT_NE(play, nullptr);

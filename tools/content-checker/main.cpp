@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/PlaceholderBoot.h"
 #include "app/Registration.h"
 #include "engine/core/ContentChecker.h"
 #include "engine/core/TypeRegistry.h"
@@ -20,7 +19,6 @@ int main(int argc, char** argv) {
     if (argc == 2) folder = argv[1];
 
     App::RegisterAllTypes(Engine::TypeRegistry::Get());
-    App::RegisterAppTypes(Engine::TypeRegistry::Get());
     const auto problems = Engine::CheckContent(folder);
     for (const auto& problem : problems) std::printf("%s\n", problem.ToString().c_str());
     if (!problems.empty()) {
