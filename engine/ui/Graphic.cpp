@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 
@@ -17,7 +18,10 @@ std::vector<Ref<Graphic>>& Fading() {
 
 }  // namespace
 
-void Graphic::OnEnable() {}
+void Graphic::OnEnable() {
+    if (!GetEntity().GetRectTransform())
+        Log::Warning("Graphic on '" + GetEntity().GetName() + "' has no rect transform: it is not drawn or hit");
+}
 void Graphic::OnDisable() {}
 
 const std::shared_ptr<Material>& Graphic::GetMaterial() const {

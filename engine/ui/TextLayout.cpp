@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr const char* kItalicPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
 constexpr const char* kBoldItalicPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
+// Glyphs beyond this many pixels would make textures larger than any screen.
+constexpr int kMaxPixelSize = 512;
+constexpr float kMaxRunPixels = 2048.0f;
 
 float Width(const std::string& text, const Font* font) {
     if (!font || text.empty()) return 0.0f;
@@ -28,6 +32,28 @@ size_t CodePointLength(std::string_view s, size_t at) {
     const unsigned char c = static_cast<unsigned char>(s[at]);
     size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
     return std::min(n, s.size() - at);
+}
+
+// Cuts a run into pieces at most about kMaxRunPixels wide, at code point boundaries.
+std::vector<std::string> SplitWide(const std::string& text, const Font* font) {
+    std::vector<std::string> out;
+    std::string piece;
+    float width = 0.0f;
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = CodePointLength(text, i);
+        const std::string cp = text.substr(i, n);
+        const float w = Width(cp, font);
+        if (!piece.empty() && width + w > kMaxRunPixels) {
+            out.push_back(std::move(piece));
+            piece.clear();
+            width = 0.0f;
+        }
+        piece += cp;
+        width += w;
+        i += n;
+    }
+    if (!piece.empty()) out.push_back(std::move(piece));
+    return out;
 }
 
 struct Piece {
@@ -185,7 +211,9 @@ TextLayoutResult LayOutAtSize(const std::vector<TextRun>& runs, const TextSettin
     const float scale = settings.pixelScale > 0.0f ? settings.pixelScale : 1.0f;
     const bool bold = settings.fontStyle == FontStyle::Bold || settings.fontStyle == FontStyle::BoldAndItalic;
     const bool italic = settings.fontStyle == FontStyle::Italic || settings.fontStyle == FontStyle::BoldAndItalic;
-    auto pixels = [&](int size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
+    auto pixels = [&](int size) {
+        return std::clamp(static_cast<int>(std::lround(static_cast<double>(size) * scale)), 1, kMaxPixelSize);
+    };
     Style base{pixels(fontSize), bold, italic, UiFont(pixels(fontSize), bold, italic)};
     std::vector<Style> styles;
     for (const TextRun& run : runs) {
@@ -227,14 +255,25 @@ TextLayoutResult LayOutAtSize(const std::vector<TextRun>& runs, const TextSettin
             const int ascent = style.font ? style.font->Ascent() : style.pixelSize;
             const int height = style.font ? TTF_FontHeight(style.font->Handle()) : style.pixelSize;
             const float top = offsetY + tops[i] + (line.ascent - ascent);
-            PlacedRun run;
-            run.text = s.text;
-            run.pixelSize = style.pixelSize;
-            run.bold = style.bold;
-            run.italic = style.italic;
-            run.color = runs[s.run].color;
-            run.rect = Rect(rect.x + x / scale, rect.YMax() - (top + height) / scale, s.width / scale, height / scale);
-            result.runs.push_back(std::move(run));
+            // Very wide runs are drawn in pieces: textures many thousand pixels wide are
+            // more than some renderers can take.
+            std::vector<std::string> pieces = s.width > kMaxRunPixels ? SplitWide(s.text, style.font.get())
+                                                                      : std::vector<std::string>{s.text};
+            float used = 0.0f;
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                const float w = pieces.size() == 1 ? s.width
+                                : k + 1 == pieces.size() ? std::max(0.0f, s.width - used)
+                                                         : Width(pieces[k], style.font.get());
+                PlacedRun run;
+                run.text = std::move(pieces[k]);
+                run.pixelSize = style.pixelSize;
+                run.bold = style.bold;
+                run.italic = style.italic;
+                run.color = runs[s.run].color;
+                run.rect = Rect(rect.x + (x + used) / scale, rect.YMax() - (top + height) / scale, w / scale, height / scale);
+                result.runs.push_back(std::move(run));
+                used += w;
+            }
             x += s.width;
         }
     }
@@ -271,6 +310,7 @@ TextLayoutResult LayOutText(std::string_view text, const TextSettings& settings,
 
 std::shared_ptr<Texture> TextTexture(const std::string& text, int pixelSize, bool bold, bool italic) {
     static std::unordered_map<std::string, std::weak_ptr<Texture>> cache;
+    static std::unordered_set<std::string> failed;  // reported once, not every frame
     static size_t inserts = 0;
     std::string key = text;
     key += '\x1f';
@@ -279,11 +319,15 @@ std::shared_ptr<Texture> TextTexture(const std::string& text, int pixelSize, boo
     key += italic ? 'i' : '-';
     if (auto it = cache.find(key); it != cache.end())
         if (auto texture = it->second.lock()) return texture;
+    if (text.empty() || failed.count(key)) return nullptr;
     auto font = UiFont(pixelSize, bold, italic);
-    if (!font || text.empty()) return nullptr;
+    if (!font) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font->Handle(), text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) {
-        Log::Error(std::string("Text: cannot render '") + text + "': " + TTF_GetError());
+        Log::Error("Text: cannot render '" + text.substr(0, 80) + (text.size() > 80 ? "...'" : "'") + " at " +
+                   std::to_string(pixelSize) + " px: " + TTF_GetError());
+        if (failed.size() > 1000) failed.clear();
+        failed.insert(key);
         return nullptr;
     }
     auto texture = Texture::FromSurface(surface, "Text");
