@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Register.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -46,7 +47,11 @@ TEST(UiRegistration, AuthoredMenuLoadsAndItsWiredButtonWorks) {
                                                    "arg": "pressed"}]}}]},
       {"id": 4, "name": "Label", "parent": 2, "rect": true, "components": [
         {"type": "Text", "fields": {"text": "idle", "fontSize": 30, "alignment": "MiddleCenter"}}]},
-      {"id": 5, "name": "EventSystem", "components": [{"type": "EventSystem"}]}
+      {"id": 5, "name": "EventSystem", "components": [{"type": "EventSystem"}]},
+      {"id": 6, "name": "Volume", "parent": 1, "rect": true, "transform": {"sizeDelta": [200, 20]}, "components": [
+        {"type": "Slider", "fields": {"minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 4,
+                                      "fillRect": {"ref": 7, "component": "RectTransform"}}}]},
+      {"id": 7, "name": "Fill", "parent": 6, "rect": true}
     ]})";
     ASSERT_TRUE(SceneManager::LoadSceneFile(file.string()));
     std::filesystem::remove(file);
@@ -61,5 +66,9 @@ TEST(UiRegistration, AuthoredMenuLoadsAndItsWiredButtonWorks) {
     EXPECT_NEAR(button.height, 160.0f, 0.01f) << "720 high less 400 of padding, halved";
     scene.driver.Tap(button.Center());
     EXPECT_EQ(Entity::Find("Label")->GetComponent<Text>()->GetText(), "pressed");
+    Slider* volume = Entity::Find("Volume")->GetComponent<Slider>();
+    EXPECT_EQ(volume->Value(), 4.0f);
+    ASSERT_EQ(volume->FillRect(), Entity::Find("Fill")->GetRectTransform());
+    EXPECT_FLOAT_EQ(volume->FillRect()->AnchorMax().x, 0.4f);
     EXPECT_EQ(scene.harness.GetLog().ErrorCount(), 0u);
 }
