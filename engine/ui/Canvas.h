@@ -104,7 +104,6 @@ public:
     // Sizes a root canvas's rect to what it covers and runs layout when it is dirty.
     void UpdateCanvas();
     void SetLayoutDirty() { layoutDirty_ = true; }
-    bool IsLayoutDirty() const { return layoutDirty_; }
     // Every enabled canvas, in the order they were enabled.
     static const std::vector<Canvas*>& All();
     // Runs UpdateCanvas on every root canvas now (normally done before pointer events and

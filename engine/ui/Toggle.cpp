@@ -127,10 +127,4 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     allowSwitchOff_ = allowed;
 }
 
-void ToggleGroup::EnsureValidState() {
-    if (allowSwitchOff_ || AnyTogglesOn()) return;
-    auto all = Toggles();
-    if (!all.empty()) all.front()->SetIsOn(true);
-}
-
 }  // namespace Engine

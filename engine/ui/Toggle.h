@@ -59,8 +59,6 @@ public:
     void NotifyToggleOn(Toggle& toggle, bool sendCallback = true);
     // Whether the toggle may go off (the last one on stays unless switching off is allowed).
     bool MaySwitchOff(const Toggle& toggle) const;
-    // With switching off not allowed and none on, the first toggle is turned on.
-    void EnsureValidState();
 
 private:
     bool allowSwitchOff_ = false;

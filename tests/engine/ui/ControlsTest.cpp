@@ -118,6 +118,11 @@ TEST(ScrollRectTest, InertiaCarriesAFlickAndScrollbarsFollow) {
     EXPECT_GT(scene.content->AnchoredPosition().y, released + 5.0f) << "a flick keeps going";
     scene.harness.Advance(3.0);
     EXPECT_EQ(scene.scroll->Velocity(), Vector2::Zero());
+    scene.driver.Drag({160, 100}, {160, 110}, 1);
+    scene.scroll->StopMovement();
+    const float stopped = scene.content->AnchoredPosition().y;
+    scene.harness.Step(5);
+    EXPECT_FLOAT_EQ(scene.content->AnchoredPosition().y, stopped);
     EXPECT_NEAR(bar.Value(), scene.scroll->VerticalNormalizedPosition(), 1e-4f);
 
     // Setting the bar scrolls the view.

@@ -70,6 +70,35 @@ TEST(ImmediateGui, ButtonsTogglesAndSlidersAnswerTheMouse) {
     // Touches act as the mouse too.
     scene.driver.Tap(Screen(50, 30));
     EXPECT_EQ(panel.clicks, 2);
+
+    Input::InjectMouseMove(Screen(50, 30));
+    scene.harness.Step();
+    EXPECT_TRUE(Gui::IsPointerOverGui());
+    Input::InjectMouseMove(Screen(150, 200));
+    scene.harness.Step();
+    EXPECT_FALSE(Gui::IsPointerOverGui()) << "game input there is not under the overlay";
+}
+
+TEST(ImmediateGui, AreasMoveTheOriginAndClip) {
+    class AreaPanel : public GuiBehaviour {
+    public:
+        int clicks = 0;
+        void OnGui() override {
+            Gui::BeginArea({100, 100, 50, 50});
+            Gui::Box({0, 0, 50, 50}, "area");
+            if (Gui::Button({10, 10, 100, 30}, "Wide")) ++clicks;  // sticks out of the area
+            Gui::EndArea();
+        }
+    };
+    UiScene scene;
+    AreaPanel& panel = Entity::Create("area").AddComponent<AreaPanel>();
+    scene.harness.Step();
+    scene.driver.Click(Screen(15, 15));
+    EXPECT_EQ(panel.clicks, 0) << "rects inside the area are relative to it";
+    scene.driver.Click(Screen(120, 120));
+    EXPECT_EQ(panel.clicks, 1);
+    scene.driver.Click(Screen(180, 120));
+    EXPECT_EQ(panel.clicks, 1) << "the part outside the area is clipped away";
 }
 
 TEST(ImmediateGui, ScrollViewsClipAndScrollAndFailuresAreLogged) {

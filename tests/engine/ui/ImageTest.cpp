@@ -115,3 +115,19 @@ TEST(ImageTest, NativeSizeFollowsPixelsPerUnitAndEffectsDrawBehind) {
     outline.ModifyMesh(once);
     EXPECT_EQ(once.Indices().size(), 30u) << "four copies and the graphic";
 }
+
+TEST(RawImageTest, DrawsTheChosenPartOfItsTexture) {
+    UiScene scene;
+    Canvas& canvas = scene.MakeCanvas();
+    RawImage& raw = Child("raw", canvas.GetEntity(), {}, {10, 10}).AddComponent<RawImage>();
+    raw.SetTexture(std::make_shared<Texture>(40, 20, "photo"));
+    raw.SetUvRect({0.5f, 0, 0.5f, 1});
+    raw.SetNativeSize();
+    EXPECT_EQ(raw.GetRectTransform().SizeDelta(), Vector2(20, 20));
+    UiMesh mesh;
+    raw.PopulateMesh(mesh);
+    ASSERT_EQ(mesh.Parts().size(), 1u);
+    EXPECT_EQ(mesh.Parts()[0].texture, raw.GetTexture().get());
+    EXPECT_EQ(mesh.Vertices()[0].uv, Vector2(0.5f, 0));
+    EXPECT_EQ(mesh.Vertices()[2].uv, Vector2(1, 1));
+}

@@ -171,6 +171,7 @@ TEST(GraphicRaycast, CameraCanvasSortsWithSpritesByOrder) {
     EXPECT_EQ(TopHit(scene, {160, 120}), "sprite") << "sprite order 10 is over canvas order 5";
     canvas.SetSortOrder(20);
     EXPECT_EQ(TopHit(scene, {160, 120}), "panel");
+    EXPECT_EQ(canvas.PixelRect(), Rect(0, 0, 320, 240));
     // The canvas fills the camera's view: 100 canvas units are 100 pixels, as on an overlay.
     EXPECT_EQ(TopHit(scene, {208, 120}), "panel");
     EXPECT_EQ(TopHit(scene, {212, 120}), "none");

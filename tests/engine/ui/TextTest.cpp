@@ -76,6 +76,10 @@ TEST(TextLayoutTest, WrapsAtSpacesInsideTheRectAndBreaksLongWords) {
 
     TextLayoutResult lines = LayOutText("one\ntwo\n", s, rect);
     EXPECT_EQ(lines.totalLines, 3) << "a trailing newline starts an empty line";
+    s.lineSpacing = 2.0f;
+    TextLayoutResult spaced = LayOutText("one\ntwo", s, rect);
+    const float lineHeight = lines.size.y / 3;
+    EXPECT_NEAR(spaced.size.y, 3 * lineHeight, 0.5f) << "the second line starts two lines down";
 }
 
 TEST(TextLayoutTest, TruncatesLinesThatDoNotFitAndAligns) {
