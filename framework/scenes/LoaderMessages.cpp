@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/core/CatchedException.h"
+#include "framework/core/ServiceMessage.h"
 #include "framework/core/VornDebug.h"
+#include "framework/core/WarningPanel.h"
 
 namespace Vorn::SceneManagement {
 namespace {
@@ -21,6 +22,12 @@ std::vector<std::shared_ptr<LoaderMessageBox>>& Boxes() {
 ILoaderMessageView*& View() {
     static ILoaderMessageView* view = nullptr;
     return view;
+}
+
+ILoaderMessageView& CurrentView() {
+    static PanelMessageView panels;
+    ILoaderMessageView* view = View();
+    return view ? *view : panels;
 }
 
 }  // namespace
@@ -92,18 +99,79 @@ void LoaderMessages::CloseAll() {
 }
 
 void LoaderMessages::Notify(LoaderMessageBox& box, int what) {
-    ILoaderMessageView* view = View();
-    if (!view) {
-        if (what == kOpened) VornDebugExtensions::Warning(VornDebug::SceneLoader, "Message: " + box.Text());
-        return;
-    }
+    if (what == kOpened) VornDebugExtensions::Warning(VornDebug::SceneLoader, "Message: " + box.Text());
+    ILoaderMessageView& view = CurrentView();
     try {
-        if (what == kOpened) view->Opened(box);
-        else if (what == kChanged) view->Changed(box);
-        else view->Closed(box);
+        if (what == kOpened) view.Opened(box);
+        else if (what == kChanged) view.Changed(box);
+        else view.Closed(box);
     } catch (...) {
         VornDebugExtensions::Exception(VornDebug::SceneLoader, "Message view", std::current_exception());
     }
+}
+
+// ---------------------------------------------------------------------------------------
+// The framework's message boxes
+
+void PanelMessageView::Opened(LoaderMessageBox& box) {
+    const LoaderMessageRequest& request = box.Request();
+    if (request.placement == LoaderMessageRequest::Placement::LowerCentre) {
+        // Anchors count from the upper left: 7 is the lower centre, 2 the upper right.
+        ServiceMessage::Show(request.text, 0.0f)
+            .SetPosition(7)
+            .SetAlligment(request.alignment == LoaderMessageRequest::Alignment::UpperRight ? 2 : 4);
+        line_ = &box;
+        return;
+    }
+    std::weak_ptr<LoaderMessageBox> weak = box.weak_from_this();
+    WarningPanel& panel = WarningPanel::Show(request.text, request.aboveFade, request.orderedView);
+    if (request.endlessProgress) panel.SetEndlessProgress(true);
+    if (request.toggleLabel)
+        panel.SetToggle(
+            *request.toggleLabel,
+            [weak](bool on) {
+                if (auto owner = weak.lock()) owner->SetToggle(on);
+            },
+            request.toggleInitial);
+    if (!request.acceptLabel.empty())
+        panel.OnAccept(
+            [weak] {
+                if (auto owner = weak.lock()) owner->Accept();
+            },
+            true);
+    if (!request.cancelLabel.empty())
+        panel.OnCancel(
+            [weak] {
+                if (auto owner = weak.lock()) owner->Cancel();
+            },
+            true);
+    panels_.emplace_back(&box, Engine::Ref<WarningPanel>(&panel));
+}
+
+void PanelMessageView::Changed(LoaderMessageBox& box) {
+    if (&box == line_) {
+        if (auto* line = ServiceMessage::Instance()) line->SetMessage(box.Text());
+        return;
+    }
+    for (auto& [owner, panel] : panels_)
+        if (owner == &box && panel) panel->SetMessage(box.Text());
+}
+
+void PanelMessageView::Closed(LoaderMessageBox& box) {
+    if (&box == line_) {
+        ServiceMessage::Hide(0.0f);
+        line_ = nullptr;
+        return;
+    }
+    for (auto it = panels_.begin(); it != panels_.end();) {
+        if (it->first != &box) {
+            ++it;
+            continue;
+        }
+        if (WarningPanel* panel = it->second.Get()) panel->HideMessage();
+        it = panels_.erase(it);
+    }
+    std::erase_if(panels_, [](const auto& entry) { return !entry.second; });
 }
 
 }  // namespace Vorn::SceneManagement

@@ -2,10 +2,10 @@
 // The message boxes the scene loader and the network wait show to the player (the download
 // text behind the fade, "waiting for network", "use Wi-Fi only", a scene that cannot open).
 //
-// The framework's service message views do not exist yet, so a box here is a record of what
-// is shown, with the actions its buttons run. A view plugs in with SetView and draws the open
-// boxes; without one each box is written to the log when it opens, so a desktop player and a
-// test both see it. Main thread only.
+// A box here is a record of what is shown, with the actions its buttons run; a view draws the
+// open boxes. The default view shows them with the framework's message boxes (WarningPanel,
+// and the one-line ServiceMessage for the download text); SetView puts another in its place.
+// Each box is also written to the log when it opens. Main thread only.
 //
 //   auto box = LoaderMessages::Show({.text = "Waiting for network connection", .endlessProgress = true});
 //   box->SetText("...");
@@ -15,6 +15,12 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Vorn {
+class WarningPanel;
+}
 
 namespace Vorn::SceneManagement {
 
@@ -38,7 +44,7 @@ struct LoaderMessageRequest {
     std::function<void()> onCancel;
 };
 
-class LoaderMessageBox {
+class LoaderMessageBox : public std::enable_shared_from_this<LoaderMessageBox> {
 public:
     explicit LoaderMessageBox(LoaderMessageRequest request) : request_(std::move(request)) {}
 
@@ -77,7 +83,7 @@ public:
     static std::vector<std::shared_ptr<LoaderMessageBox>> OpenBoxes();
     // The newest open box whose text contains the fragment, or null.
     static std::shared_ptr<LoaderMessageBox> FindOpen(const std::string& fragment);
-    // Null returns to writing boxes to the log. The view must outlive its registration.
+    // Null returns to the default view. The view must outlive its registration.
     static void SetView(ILoaderMessageView* view);
     // Closes every box (a new runtime, tests).
     static void CloseAll();
@@ -85,6 +91,19 @@ public:
 private:
     friend class LoaderMessageBox;
     static void Notify(LoaderMessageBox& box, int what);
+};
+
+// The default view: WarningPanel boxes above or below the fade, with their text, endless
+// progress, toggle and buttons; a lower-centre box is the one-line ServiceMessage.
+class PanelMessageView final : public ILoaderMessageView {
+public:
+    void Opened(LoaderMessageBox& box) override;
+    void Changed(LoaderMessageBox& box) override;
+    void Closed(LoaderMessageBox& box) override;
+
+private:
+    std::vector<std::pair<const LoaderMessageBox*, Engine::Ref<WarningPanel>>> panels_;
+    const LoaderMessageBox* line_ = nullptr;
 };
 
 }  // namespace Vorn::SceneManagement

@@ -13,7 +13,7 @@
 #include "framework/core/ServiceContainer.h"
 #include "framework/core/VornDebug.h"
 #include "framework/core/VornSettings.h"
-#include "framework/scenes/CurrentLanguage.h"
+#include "framework/core/ServiceLanguage.h"
 #include "framework/scenes/SceneNames.h"
 #include "framework/scenes/ServiceFade.h"
 #include "framework/scenes/SimulationTransitionHandler.h"
@@ -215,7 +215,7 @@ Engine::Routine SceneLoaderBase::LoadResourcesAction() {
 void SceneLoaderBase::ChangeLoadProgress(float value) { onLoadProgressChange.Invoke(value); }
 
 SceneLoaderBase::LoadResources::LoadResources() {
-    loading_message = CurrentLanguage::IsRussian() ? " Пожалуйста, подождите, скачивается обновление."
+    loading_message = ServiceLanguage::Get() == Language::Russian ? " Пожалуйста, подождите, скачивается обновление."
                                                    : " Please wait, the update is downloading.";
     Info("Load resources for scene count: " + std::to_string(loaddable_list.size()));
 }

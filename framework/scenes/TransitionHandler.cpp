@@ -9,7 +9,7 @@
 #include "framework/core/TypeName.h"
 #include "framework/core/VornDebug.h"
 #include "framework/core/VornSettings.h"
-#include "framework/scenes/CurrentLanguage.h"
+#include "framework/core/ServiceLanguage.h"
 #include "framework/scenes/LoaderMessages.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "framework/scenes/SceneNames.h"
@@ -235,7 +235,7 @@ void TransitionHandler::ReportMissingFirstScene() {
     SceneLoaderBase::Uninstall(this);
     const std::string scene = target_scene;
     LoaderMessageRequest request;
-    if (CurrentLanguage::IsRussian()) {
+    if (ServiceLanguage::Get() == Language::Russian) {
         request.text = "Не удалось открыть сцену \"" + scene + "\". Попробуйте ещё раз.";
         request.acceptLabel = "Повторить";
     } else {

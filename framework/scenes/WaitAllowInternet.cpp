@@ -2,13 +2,12 @@
 
 #include "engine/net/Reachability.h"
 #include "framework/core/VornDebug.h"
-#include "framework/scenes/CurrentLanguage.h"
+#include "framework/core/ServiceLanguage.h"
 
 namespace Vorn {
 namespace {
 
 using Engine::Net::NetworkReachability;
-using SceneManagement::CurrentLanguage;
 
 bool Call(const WaitAllowInternet::Predicate& predicate) {
     if (!predicate) return true;
@@ -29,7 +28,7 @@ WaitAllowInternet::WaitAllowInternet(Predicate stillWait, Predicate displayDialo
 WaitAllowInternet::~WaitAllowInternet() { HideDialog(); }
 
 std::string WaitAllowInternet::LangTextWaitNetworcConnection() {
-    return CurrentLanguage::IsRussian() ? "Ожидание сетевого подключения" : "Waiting for network connection";
+    return ServiceLanguage::Get() == Language::Russian ? "Ожидание сетевого подключения" : "Waiting for network connection";
 }
 
 bool WaitAllowInternet::KeepWaiting() {
@@ -60,7 +59,7 @@ bool WaitAllowInternet::KeepWaiting() {
 }
 
 void WaitAllowInternet::ShowDialog(int reachability) {
-    const bool russian = CurrentLanguage::IsRussian();
+    const bool russian = ServiceLanguage::Get() == Language::Russian;
     SceneManagement::LoaderMessageRequest request;
     request.aboveFade = true;
     request.orderedView = true;

@@ -5,6 +5,8 @@
 #include "SceneTestSupport.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "framework/core/ServiceMessage.h"
 #include "framework/scenes/LoadableAsyncOperation.h"
 #include "framework/scenes/LoadableObject.h"
 
@@ -125,6 +127,24 @@ TEST_F(LoadablesTest, WorkThatThrowsCountsAsDoneAndTheTransitionGoesOn) {
     EXPECT_EQ(async->started, 1);
     EXPECT_EQ(Log().Count("Loadable runtime_error - bad header", LogKind::Exception), 1u);
     EXPECT_EQ(Log().Count("Loadable runtime_error - disk full", LogKind::Exception), 2u);
+}
+
+TEST_F(LoadablesTest, ADownloadShowsItsBytesUntilItEnds) {
+    auto download = std::make_shared<Work>("https://cdn.velmora.example/en.locale", 60);
+    download->content_length = 2048;
+    download->LoadForNextScene();
+    SceneLoaderBase::SwitchToScene("Map");
+    ASSERT_TRUE(RunUntil([&] { return download->framesRun > 30; }));
+    auto box = Vorn::SceneManagement::LoaderMessages::FindOpen("Please wait, the update is downloading.");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Text(), "1/2 Kb Please wait, the update is downloading.");
+    Vorn::ServiceMessage* line = Vorn::ServiceMessage::Instance();
+    ASSERT_TRUE(line && !line->is_empty_prefab);
+    EXPECT_TRUE(line->GetEntity().IsActiveSelf());
+    EXPECT_EQ(line->message->GetText(), box->Text());
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_FALSE(box->IsOpen());
+    EXPECT_FALSE(line->GetEntity().IsActiveSelf());
 }
 
 TEST_F(LoadablesTest, ProgressMovesWhileTheGameIsPaused) {

@@ -6,6 +6,9 @@
 
 #include "SceneTestSupport.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/core/WarningPanel.h"
 #include "framework/scenes/TransitionHandlerMain.h"
 
 namespace SceneTests {
@@ -147,8 +150,17 @@ TEST_F(SceneLoaderTest, AMissingFirstSceneShowsAClearErrorWithARetryAndFreesTheL
     EXPECT_EQ(box->Request().acceptLabel, "Retry");
     EXPECT_EQ(box->Text().find("connection"), std::string::npos) << "not the no-connection message";
 
-    // The retry is a new transition; it fails the same way while the scene is missing.
-    box->Accept();
+    // The player sees it in a message box above the fade, whose button is the retry: a new
+    // transition, which fails the same way while the scene is missing.
+    Vorn::WarningPanel* panel = Vorn::WarningPanel::Current();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->is_empty_prefab);
+    EXPECT_EQ(panel->warning_text->GetText(), box->Text());
+    Engine::Entity& canvas = *panel->GetEntity().GetParent();
+    EXPECT_GT(panel->GetEntity().GetSiblingIndex(), ServiceFade::Instance()->GetEntity().GetSiblingIndex());
+    EXPECT_EQ(&canvas, ServiceFade::Instance()->GetEntity().GetParent());
+    panel->accept_button->OnClick().Invoke();
+    EXPECT_FALSE(box->IsOpen());
     EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(Log().Count("First scene MainMenu are not found."), 2u);
