@@ -34,17 +34,17 @@ void Register(Engine::TypeRegistry& registry) {
     registry.Enum<OfferReply>("OfferReply", {{"Skipped", 0}, {"ShownNoAds", 1}, {"ShowWithAds", 2}});
 
     registry.Component<ServiceFade>("ServiceFade").Base("Behaviour");
-    registry.Component<Linker::ServiceFade>("Linker.ServiceFade").Base("ServiceFade");
+    registry.Component<Linker::ServiceFade>("Vorn.Linker.ServiceFade").Base("ServiceFade");
     registry.Component<LoadingIndicator>("LoadingIndicator").Base("Behaviour").Field("indicator", &LoadingIndicator::indicator);
     registry.Component<LoadingPercent>("LoadingPercent").Base("Behaviour").Field("percent_field", &LoadingPercent::percent_field);
     registry.Component<LoadingProgressRect>("LoadingProgressRect").Base("Behaviour");
 
     registry.Component<GoToSceneButton>("GoToSceneButton")
-        .Base("Behaviour")
+        .Base("PointerClickBase")
         .Field("safeTarget", &GoToSceneButton::safeTarget)
         .Field("resetGameMode", &GoToSceneButton::resetGameMode, false)
         .Field("target", &GoToSceneButton::target, Scenes::None)
-        .Method("Click", &GoToSceneButton::Click);
+        .Method("Click", static_cast<void (GoToSceneButton::*)()>(&GoToSceneButton::Click));
     registry.Component<SwitchBackToScene>("SwitchBackToScene")
         .Base("Behaviour")
         .Field("sceneName", &SwitchBackToScene::sceneName)

@@ -6,7 +6,7 @@
 
 namespace Vorn {
 
-void GoToSceneButton::OnPointerClick(Engine::PointerEventData&) { Click(); }
+void GoToSceneButton::Click(Engine::PointerEventData&) { Click(); }
 
 void GoToSceneButton::Click() {
     if (resetGameMode) AnalyticsManager::game_mode = 0;

@@ -4,22 +4,25 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/input/EventHandlers.h"
 #include "engine/input/KeyCode.h"
+#include "framework/core/PointerClickHandler.h"
 #include "framework/scenes/Scenes.h"
 
 namespace Vorn {
 
-// Switches on a click of its object (it needs a shape or graphic that pointers hit).
-class GoToSceneButton : public Engine::Behaviour, public Engine::IPointerClickHandler {
+// Switches on a click of its object (it needs a shape or graphic that pointers hit); a button
+// on the same object that is not interactable holds the clicks back.
+class GoToSceneButton : public PointerClickBase {
 public:
     std::string safeTarget;
     bool resetGameMode = false;
     Scenes target = Scenes::None;
 
-    void OnPointerClick(Engine::PointerEventData& data) override;
     // What a click does; also callable from wired events.
     void Click();
+
+protected:
+    void Click(Engine::PointerEventData& data) override;
 };
 
 // Switches when the back key (Escape) is pressed; key presses are not heard while a
