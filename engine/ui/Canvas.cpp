@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiSystem.h"
@@ -208,6 +209,9 @@ void Canvas::CollectFrom(const Entity& entity, std::vector<CanvasEntry>& out, bo
     if (&entity != &GetEntity()) {
         if (Canvas* nested = entity.GetComponent<Canvas>(); nested && nested->IsEnabled() && nested->OverrideSorting()) {
             if (!includeNested) return;
+            // A nested canvas with a raycaster of its own answers for its hits itself.
+            GraphicRaycaster* own = entity.GetComponent<GraphicRaycaster>();
+            if (own && own->IsEnabled()) return;
             sortCanvas = nested;
         }
     }

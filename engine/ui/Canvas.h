@@ -96,8 +96,9 @@ public:
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, Vector2& local);
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen);
 
-    // Graphics under this canvas in draw order. With `includeNested` the graphics of nested
-    // sorting canvases are listed too (hit tests), else they are left to those canvases.
+    // Graphics under this canvas in draw order. With `includeNested` (hit tests) the graphics
+    // of nested sorting canvases are listed too, unless such a canvas has a raycaster of its
+    // own; without it they are left to those canvases.
     void Collect(std::vector<CanvasEntry>& out, bool includeNested) const;
 
     // ---- per frame ----

@@ -38,7 +38,7 @@ int GraphicRaycaster::RenderOrderPriority() const {
 
 void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<RaycastResult>& out) {
     Canvas* canvas = GetCanvasHere();
-    if (!canvas || !canvas->IsRootCanvas()) return;
+    if (!canvas || !canvas->IsSortingCanvas()) return;
     Camera* camera = canvas->EventCamera();
     if (camera) {
         const Rect pixels = camera->PixelRect();

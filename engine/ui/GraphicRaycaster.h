@@ -3,7 +3,10 @@
 // topmost first, by sort order of the canvas they draw with, then by hierarchy order (later
 // siblings are on top). A graphic is missed outside its masks' clip, below a canvas group
 // that does not block raycasts, and where its own IsRaycastLocationValid refuses the point.
-// Put it on the root canvas; on a nested canvas it does nothing (the root's covers it).
+// Put it on the root canvas: it covers nested canvases too. A nested canvas that overrides
+// sorting may have its own, which then answers for that canvas's graphics with that canvas's
+// sort order (so a popup canvas above another root canvas is hit first); on a nested canvas
+// that does not override sorting it does nothing.
 //
 // Overlay canvases answer before every camera raycaster (UI is above sprites); camera and
 // world canvases are ordered with sprites by their sorting layer and order.

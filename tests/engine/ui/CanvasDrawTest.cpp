@@ -91,3 +91,31 @@ TEST(CanvasDrawing, CameraCanvasSortsAmongSpritesAndSkeletonsDrawInHierarchyOrde
     EXPECT_TRUE(Near(scene.Pixel(80, 120), {255, 0, 0, 255})) << "and under the image after it";
     EXPECT_TRUE(Near(scene.Pixel(130, 120), {0, 255, 0, 255}));
 }
+
+TEST(CanvasDrawing, NestedCanvasesThatOverrideSortingDrawAndTakeHitsByTheirOwnOrder) {
+    UiScene scene;
+    MakeCamera();
+    Canvas& a = scene.MakeCanvas("a", 0);
+    Canvas& b = scene.MakeCanvas("b", 5);
+    Box("bPanel", b.GetEntity(), {}, {200, 200}, Color::Green());
+    Entity& popupRoot = Child("popup", a.GetEntity(), {}, {80, 80});
+    Canvas& popup = popupRoot.AddComponent<Canvas>();
+    Box("popupPanel", popupRoot, {}, {80, 80}, Color::Red());
+    Box("aPanel", a.GetEntity(), {-60, 0}, {40, 40}, Color::Blue());
+    scene.harness.Step();
+    auto top = [&](Vector2 p) {
+        auto hits = scene.events->RaycastAll(p);
+        return hits.empty() ? std::string("none") : hits.front().entity->GetName();
+    };
+    EXPECT_TRUE(Near(scene.Pixel(160, 120), {0, 255, 0, 255})) << "without overriding, the popup is part of a (0)";
+    EXPECT_EQ(top({160, 120}), "bPanel");
+
+    popup.SetOverrideSorting(true);
+    popup.SetSortOrder(10);
+    scene.harness.Step();
+    EXPECT_TRUE(Near(scene.Pixel(160, 120), {255, 0, 0, 255})) << "the popup draws with order 10, over b (5)";
+    EXPECT_TRUE(Near(scene.Pixel(100, 120), {0, 255, 0, 255})) << "the rest of a stays under b";
+    popupRoot.AddComponent<GraphicRaycaster>();
+    EXPECT_EQ(top({160, 120}), "popupPanel") << "its own raycaster answers with its own order";
+    EXPECT_EQ(top({100, 120}), "bPanel");
+}
