@@ -10,6 +10,12 @@
 #include "framework/core/ButtonClickHandler.h"
 #include "framework/core/CanvasConstructor.h"
 #include "framework/core/EndlessRotation.h"
+#include "framework/core/HiddenInformation.h"
+#include "framework/core/HiddenMenuExtension.h"
+#include "framework/core/QualitySettingsMenu.h"
+#include "framework/core/TestHelper.h"
+#include "framework/core/VornDebug.h"
+#include "framework/core/VornSettings.h"
 #include "framework/core/OrderedObject.h"
 #include "framework/core/PointerClickHandler.h"
 #include "framework/core/SEnumExtensions.h"
@@ -139,6 +145,28 @@ void RegisterPanelTypes(Engine::TypeRegistry& registry) {
     registry.Asset<Linker::ProjectSettingsContainer>("Vorn.Linker.ProjectSettingsContainer").Base("VornSettingsData");
 }
 
+void RegisterDeveloperMenu(Engine::TypeRegistry& registry) {
+    registry.Enum<Utility::HiddenMenuExtension>(
+        "HiddenMenuExtension", {{"BuildInfo", 0}, {"Utility", 1}, {"GUILine", 2}, {"GUIBlock", 3}, {"OnClosed", 4}});
+    registry.Component<HiddenInformation>("HiddenInformation")
+        .Base("Behaviour")
+        .Field("active", &HiddenInformation::active, true);
+    registry.Component<HiddenInformation::TestHelper>("HiddenInformation.TestHelper").Base("Behaviour");
+    registry.Component<QualitySettingsMenu>("QualitySettingsMenu")
+        .Base("Behaviour")
+        .Field("levelName", &QualitySettingsMenu::levelName)
+        .Field("fillProgress", &QualitySettingsMenu::fillProgress)
+        .Field("increaseLevel", &QualitySettingsMenu::increaseLevel)
+        .Field("decreaseLevel", &QualitySettingsMenu::decreaseLevel)
+        .Method("SetLevel", &QualitySettingsMenu::SetLevel);
+
+    Utility::HiddenMenuExtensions::AddUtility(registry, "Vorn.VornSettings", "AddUnlockProgressToHiddenMenu", 0,
+                                              &VornSettings::AddUnlockProgressToHiddenMenu);
+    Utility::HiddenMenuExtensions::AddUtility(registry, "Vorn.Utility.VornDebugExtensions",
+                                              "AddDebugToggleToHiddenMenu", 100,
+                                              &Utility::VornDebugExtensions::AddDebugToggleToHiddenMenu);
+}
+
 }  // namespace
 
 void RegisterViewTypes(Engine::TypeRegistry& registry) {
@@ -167,6 +195,7 @@ void RegisterViewTypes(Engine::TypeRegistry& registry) {
 
     RegisterScreenTypes(registry);
     RegisterPanelTypes(registry);
+    RegisterDeveloperMenu(registry);
 }
 
 }  // namespace Vorn

@@ -24,6 +24,10 @@
 
 #include "framework/core/TypeName.h"
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace Vorn::Utility {
 
 enum class VornDebug : uint8_t { Game = 0, ADS = 1, Audio = 2, Analytics = 3, AssetBundles = 4, SceneLoader = 6, Localization = 7 };
@@ -56,6 +60,8 @@ public:
     // (each channel returns to its default, not to off).
     static bool IsDebugToggleOn();
     static void SetDebugToggle(bool on);
+    // Adds the toggle "Debug Vorn" to a developer-menu row (a Utility section, defined with the menu).
+    static void AddDebugToggleToHiddenMenu(Engine::RectTransform& parent);
 
     // One override per channel value: 0 none, 1 on, 2 off.
     static inline std::array<std::atomic<uint8_t>, 8> debugMode{};

@@ -5,6 +5,10 @@
 // Main thread only.
 #include "framework/core/VornSettingsData.h"
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace Vorn {
 
 class VornSettings {
@@ -19,6 +23,8 @@ public:
 
     // The developer menu's "Unlock progress" toggle; nothing in the game reads it yet.
     static inline bool isUnlockedProgress = false;
+    // The developer menu's row for it (a Utility section, defined with the menu).
+    static void AddUnlockProgressToHiddenMenu(Engine::RectTransform& parent);
 };
 
 }  // namespace Vorn

@@ -69,7 +69,8 @@ void RegisterSettingsTypes(Engine::TypeRegistry& registry) {
         .Field("portrait_orientation_only", &D::portrait_orientation_only, d.portrait_orientation_only)
         .Field("static_awake_initialization", &D::static_awake_initialization, d.static_awake_initialization)
         .Field("resized_capture_hotkey", &D::resized_capture_hotkey, d.resized_capture_hotkey)
-        .Field("locking_capture_aspects", &D::locking_capture_aspects, d.locking_capture_aspects);
+        .Field("locking_capture_aspects", &D::locking_capture_aspects, d.locking_capture_aspects)
+        .Field("hidden_menu_access_code", &D::hidden_menu_access_code, d.hidden_menu_access_code);
 }
 
 }  // namespace Vorn

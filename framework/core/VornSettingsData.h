@@ -49,6 +49,8 @@ public:
     bool static_awake_initialization = true;
     int32_t resized_capture_hotkey = 293;  // F12, for the editor's screen-capture tool
     bool locking_capture_aspects = false;
+    // The developer menu's access code: 4 decimal digits.
+    std::string hidden_menu_access_code = "9174";
 
     // The content version: the custom one when set; 1 for "no version folder"; for 0 the
     // application's version read as a number (1.2.10 -> 1210).
