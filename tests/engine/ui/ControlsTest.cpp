@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/WiredMethods.h"
@@ -344,7 +347,16 @@ TEST(InputFieldTest, SettingTextFiltersAndEscapeRestores) {
     EXPECT_EQ(field.GetText(), "123499");
     scene.driver.Key(KeyCode::Escape);
     EXPECT_EQ(field.GetText(), "1234");
-    EXPECT_EQ(changes, (std::vector<std::string>{"123499", "1234"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"123499", "1234"})) << "Escape restores, telling listeners";
+    // Real typing arrives as SDL text input through the display.
+    scene.driver.Tap({160, 120});
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "7");
+    ASSERT_EQ(SDL_PushEvent(&typed), 1);
+    scene.harness.Step(2);
+    EXPECT_EQ(field.GetText(), "12347");
+    scene.driver.Key(KeyCode::Return);
     // Tapping elsewhere ends an edit.
     Box("other", canvas.GetEntity(), {0, 80}, {100, 40});
     scene.driver.Tap({160, 120});
