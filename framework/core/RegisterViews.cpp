@@ -21,6 +21,7 @@
 #include "framework/core/SEnumExtensions.h"
 #include "framework/core/SafeAreaAlignment.h"
 #include "framework/core/SafeAreaContainer.h"
+#include "framework/core/SceneSwitcher.h"
 #include "framework/core/SettingsPanel.h"
 #include "framework/core/SmartAspectRatio.h"
 
@@ -130,6 +131,7 @@ void RegisterPanelTypes(Engine::TypeRegistry& registry) {
         .Field("center_pivot", &ToggleButton::center_pivot, true)
         .Method("SetToggle", &ToggleButton::SetToggle);
     registry.Component<CanvasConstructor::ChangeToggle>("CanvasConstructor.ChangeToggle").Base("Behaviour");
+    registry.Component<SceneSwitcher>("SceneSwitcher").Base("Behaviour");
 
     // Older names that scenes and templates may still use.
     registry.Component<Linker::Alignment>("Vorn.Linker.Alignment").Base("Alignment");
