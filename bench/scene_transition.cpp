@@ -4,8 +4,9 @@
 // BM_SceneLoadOnly switches A <-> B with the engine's asynchronous load alone; BM_Transition
 // does the same through the scene loader with a zero-length fade (offers checked, no
 // loadables, the fade layer shown and hidden, the progress reported to a subscriber). Both
-// step frames until the new scene is active. Compare the two times in one run: their
-// difference is the loader's work; "frames" is the frames each switch takes.
+// step frames until the new scene is active; "frames" is the frames each switch takes. The
+// scenes' own work is large and noisy, so the small-scene pair measures the loader's own
+// work: compare the two small-scene times in one run.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -65,11 +66,13 @@ class Content {
 public:
     Content() : root_(std::filesystem::temp_directory_path() / ("dentist-transition-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(root_ / "Scenes");
-        Write("Scenes/build.json", R"({"scenes": ["InitScene", "A", "B"]})");
+        Write("Scenes/build.json", R"({"scenes": ["InitScene", "A", "B", "C", "D"]})");
         Write("Scenes/InitScene.scene.json", R"({"entities": []})");
         const std::string big = "{\"entities\": [\n" + Entities(2000) + "\n]}";
         Write("Scenes/A.scene.json", big);
         Write("Scenes/B.scene.json", big);
+        Write("Scenes/C.scene.json", R"({"entities": [{"id": 1, "name": "C"}]})");
+        Write("Scenes/D.scene.json", R"({"entities": [{"id": 1, "name": "D"}]})");
         SetContentRoot(root_.string());
         // The game's resources: the fade layer's template and the settings record.
         Resources::SetRoot(std::string(DENTIST_SOURCE_DIR) + "/content/Resources");
@@ -89,18 +92,18 @@ private:
 };
 
 template <class Switch>
-void Alternate(benchmark::State& state, Switch&& switchTo) {
+void Alternate(benchmark::State& state, Switch&& switchTo, const std::string& first = "A", const std::string& second = "B") {
     Register();
     Prefs::SetStore(std::make_shared<MemoryPrefsStore>());
     Content content;
     SceneLoaderBase::ResetState();
     Testing::Harness harness;
-    SceneManager::LoadScene("A");
+    SceneManager::LoadScene(first);
     harness.Step();
     long long frames = 0;
     bool toB = true;
     for (auto _ : state) {
-        const std::string target = toB ? "B" : "A";
+        const std::string& target = toB ? second : first;
         if (!switchTo(target)) {
             state.SkipWithError("the switch was refused");
             break;
@@ -136,5 +139,18 @@ void BM_Transition(benchmark::State& state) {
     benchmark::DoNotOptimize(reported);
 }
 BENCHMARK(BM_Transition)->Unit(benchmark::kMillisecond);
+
+// The same pair of switches between two one-entity scenes: with the scenes' own work almost
+// gone, the difference of the two is the loader's own work per transition.
+void BM_SmallSceneLoadOnly(benchmark::State& state) {
+    Alternate(state, [](const std::string& target) { return SceneManager::LoadSceneAsync(target) != nullptr; }, "C", "D");
+}
+BENCHMARK(BM_SmallSceneLoadOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_SmallSceneTransition(benchmark::State& state) {
+    Alternate(state, [](const std::string& target) { return SceneLoaderBase::SwitchToScene(target, 0.0f) != nullptr; },
+              "C", "D");
+}
+BENCHMARK(BM_SmallSceneTransition)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
