@@ -119,3 +119,28 @@ TEST(CanvasDrawing, NestedCanvasesThatOverrideSortingDrawAndTakeHitsByTheirOwnOr
     EXPECT_EQ(top({160, 120}), "popupPanel") << "its own raycaster answers with its own order";
     EXPECT_EQ(top({100, 120}), "bPanel");
 }
+
+TEST(CanvasDrawing, WorldCanvasIsARectInTheSceneSeenByTheCamera) {
+    UiScene scene;
+    MakeCamera();
+    Canvas& canvas = scene.MakeCanvas("sign");
+    canvas.SetRenderMode(RenderMode::WorldSpace);
+    RectTransform& rect = *canvas.GetEntity().GetRectTransform();
+    rect.SetSizeDelta({200, 100});
+    rect.SetLocalScale({0.01f, 0.01f, 0.01f});  // 2 x 1 world units
+    rect.SetPosition({2, 0, 0});
+    Image& board = Box("board", canvas.GetEntity(), {}, {200, 100}, Color::Green());
+    board.GetRectTransform().SetAnchorMin({0, 0});
+    board.GetRectTransform().SetAnchorMax({1, 1});
+    board.GetRectTransform().SetSizeDelta({0, 0});
+    scene.harness.Step();
+    // World (2, 0) is screen (208, 120); the board is 48 x 24 pixels around it.
+    EXPECT_TRUE(Near(scene.Pixel(208, 120), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(scene.Pixel(230, 130), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(scene.Pixel(236, 120), {0, 0, 0, 255}));
+    EXPECT_EQ(rect.GetRect().width, 200.0f) << "a world canvas keeps its own size";
+    auto hits = scene.events->RaycastAll({230, 130});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().entity->GetName(), "board");
+    EXPECT_TRUE(scene.events->RaycastAll({236, 120}).empty());
+}
