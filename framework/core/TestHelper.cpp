@@ -10,6 +10,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RichText.h"
 #include "framework/core/AdsInterop.h"
 
 namespace Vorn {
@@ -19,6 +20,13 @@ using Helper = HiddenInformation::TestHelper;
 namespace {
 float ScreenW() { return static_cast<float>(Engine::Screen::Width()); }
 float ScreenH() { return static_cast<float>(Engine::Screen::Height()); }
+
+// The overlay draws plain labels: the texts keep their markup, the screen shows their words.
+std::string Plain(std::string_view text) {
+    std::string out;
+    for (const Engine::TextRun& run : Engine::ParseRichText(text)) out += run.text;
+    return out;
+}
 }  // namespace
 
 void Helper::OnEnable() {
@@ -134,7 +142,7 @@ void Helper::OnGui() {
         open = Engine::Gui::Toggle(mainBtnRect, open, open ? "Hide" : std::to_string(lastFPS));
         if (open) {
             Engine::Gui::Style() = labelStyle;
-            Engine::Gui::Label(systemInfoRect, totalSystemInfo);
+            Engine::Gui::Label(systemInfoRect, Plain(totalSystemInfo));
             const Engine::Rect slider{mainBtnRect.x + w * 1.1f, mainBtnRect.y, w * 3.0f, h};
             const float value = Engine::Gui::HorizontalSlider(slider, Engine::Time::TimeScale() * 2.0f, 0.0f, 6.0f);
             const float scale = SliderToTimeScale(value);
@@ -145,7 +153,7 @@ void Helper::OnGui() {
                     if (HiddenInformation::audioFollowsTimeScale) HiddenInformation::audioFollowsTimeScale(true);
                 }
             }
-            Engine::Gui::Label({slider.x, slider.y - h, slider.width, h}, ScaleLabel(Engine::Time::TimeScale()));
+            Engine::Gui::Label({slider.x, slider.y - h, slider.width, h}, Plain(ScaleLabel(Engine::Time::TimeScale())));
         }
         if (errorsCount > 0) {
             Engine::Gui::Style() = btnStyle;
