@@ -76,18 +76,18 @@ def region(image, folder, pivot):
             "y": rounded(pivot[1] - height / 2), "width": rounded(width), "height": rounded(height)}
 
 
-def bob(spec):
-    period, amount = float(spec["period"]), float(spec["amount"])
+def bob(desc):
+    period, amount = float(desc["period"]), float(desc["amount"])
     keys = [{"time": 0, "x": 0, "y": 0, "curve": EASE},
             {"time": rounded(period / 2), "x": 0, "y": rounded(amount), "curve": EASE},
             {"time": rounded(period), "x": 0, "y": 0}]
-    return {"bones": {spec["bone"]: {"translate": keys}}}
+    return {"bones": {desc["bone"]: {"translate": keys}}}
 
 
-def wave(spec):
-    angle, waggle = float(spec["angle"]), float(spec.get("waggle", 15))
-    period, repeats = float(spec["period"]), int(spec.get("repeats", 2))
-    raise_time = float(spec.get("raise", 0.25))
+def wave(desc):
+    angle, waggle = float(desc["angle"]), float(desc.get("waggle", 15))
+    period, repeats = float(desc["period"]), int(desc.get("repeats", 2))
+    raise_time = float(desc.get("raise", 0.25))
     keys = [{"time": 0, "angle": 0, "curve": EASE}, {"time": rounded(raise_time), "angle": rounded(angle), "curve": EASE}]
     events = []
     t = raise_time
@@ -95,13 +95,13 @@ def wave(spec):
         for offset in (waggle, -waggle):
             t += period / 2
             keys.append({"time": rounded(t), "angle": rounded(angle + offset), "curve": EASE})
-            if offset > 0 and spec.get("event"):
-                events.append({"time": rounded(t), "name": spec["event"]})
+            if offset > 0 and desc.get("event"):
+                events.append({"time": rounded(t), "name": desc["event"]})
     t += period / 4
     keys.append({"time": rounded(t), "angle": rounded(angle), "curve": EASE})
     t += raise_time
     keys.append({"time": rounded(t), "angle": 0})
-    animation = {"bones": {spec["bone"]: {"rotate": keys}}}
+    animation = {"bones": {desc["bone"]: {"rotate": keys}}}
     if events:
         animation["events"] = events
     return animation
@@ -111,10 +111,10 @@ def build(description_path):
     folder = os.path.dirname(os.path.abspath(description_path))
     try:
         with open(description_path, encoding="utf-8") as f:
-            spec = json.load(f)
+            desc = json.load(f)
     except (OSError, ValueError) as e:
         fail(f"{description_path}: {e}")
-    parts = spec.get("parts") or fail("no parts")
+    parts = desc.get("parts") or fail("no parts")
     by_name = {p["name"]: p for p in parts}
     for p in parts:
         if p.get("parent") and p["parent"] not in by_name:
@@ -146,7 +146,7 @@ def build(description_path):
         slots.append({"name": p["name"], "bone": p["name"], "attachment": p["name"]})
         default[p["name"]] = {p["name"]: region(p["image"], folder, p["pivot"])}
     skins = {"default": default}
-    for skin_name, images in (spec.get("skins") or {}).items():
+    for skin_name, images in (desc.get("skins") or {}).items():
         skin = {}
         for part_name, image in images.items():
             if part_name not in by_name:
@@ -156,7 +156,7 @@ def build(description_path):
 
     animations, events = {}, {}
     makers = {"bob": bob, "wave": wave}
-    for name, a in (spec.get("animations") or {}).items():
+    for name, a in (desc.get("animations") or {}).items():
         if a.get("kind") not in makers:
             fail(f"animation {name}: kind is bob or wave")
         if a.get("bone") not in by_name:
@@ -165,7 +165,7 @@ def build(description_path):
         for e in animations[name].get("events", []):
             events[e["name"]] = {}
 
-    skeleton = {"name": spec.get("name", "Skeleton"), "pixelsPerUnit": spec.get("pixelsPerUnit", 100),
+    skeleton = {"name": desc.get("name", "Skeleton"), "pixelsPerUnit": desc.get("pixelsPerUnit", 100),
                 "bones": bones, "slots": slots, "skins": skins}
     if events:
         skeleton["events"] = events

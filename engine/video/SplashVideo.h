@@ -18,7 +18,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/math/Color.h"
 #include "engine/render/RenderQueue.h"
-#include "engine/video/VideoAspect.h"
+#include "engine/video/VideoFit.h"
 #include "engine/video/VideoPicture.h"
 #include "engine/video/VideoPlaybackCore.h"
 #include "engine/video/VideoPlayer.h"

@@ -17,7 +17,7 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/video/VideoAspect.h"
+#include "engine/video/VideoFit.h"
 #include "engine/video/VideoPicture.h"
 #include "engine/video/VideoPlaybackCore.h"
 

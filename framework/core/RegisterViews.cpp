@@ -23,7 +23,7 @@
 #include "framework/core/SafeAreaContainer.h"
 #include "framework/core/SceneSwitcher.h"
 #include "framework/core/SettingsPanel.h"
-#include "framework/core/SmartAspectRatio.h"
+#include "framework/core/SmartRatio.h"
 
 namespace Vorn {
 

@@ -12,7 +12,7 @@
 #include "framework/core/PointerClickHandler.h"
 #include "framework/core/QuitMenu.h"
 #include "framework/core/ServiceMessage.h"
-#include "framework/core/SmartAspectRatio.h"
+#include "framework/core/SmartRatio.h"
 #include "framework/core/VornSettingsData.h"
 #include "framework/core/WarningPanel.h"
 

@@ -14,7 +14,7 @@
 #include "framework/core/RectTransformUtils.h"
 #include "framework/core/SafeAreaAlignment.h"
 #include "framework/core/SafeAreaContainer.h"
-#include "framework/core/SmartAspectRatio.h"
+#include "framework/core/SmartRatio.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/core/SmartAspectRatio.h"
+#include "framework/core/SmartRatio.h"
 
 #include <cmath>
 

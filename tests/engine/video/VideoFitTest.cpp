@@ -1,4 +1,4 @@
-#include "engine/video/VideoAspect.h"
+#include "engine/video/VideoFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/video/VideoAspect.h"
+#include "engine/video/VideoFit.h"
 
 #include <algorithm>
 #include <stdexcept>
