@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListenerState.h"
+#include "engine/core/AssetField.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
@@ -37,32 +38,11 @@ void AudioListener::SetPaused(bool paused) { AudioListenerState::SetPaused(pause
 
 namespace {
 
-// Sound files are assets: {"asset": "Sounds/Path"} in data, null for none.
 bool ReadClip(AudioSource& source, const Json& json, ReadContext& context) {
-    if (json.is_null()) {
-        source.SetClip(nullptr);
-        return true;
-    }
-    if (!json.is_object() || !json.contains("asset") || !json["asset"].is_string()) {
-        context.Error("expected {\"asset\": \"path\"} or null, got " + std::string(JsonTypeName(json)));
-        return false;
-    }
-    const std::string path = json["asset"].get<std::string>();
-    auto asset = Resources::Load<AudioClipAsset>(path);
-    if (!asset) {
-        context.Error("no sound at '" + path + "'");
-        return false;
-    }
+    std::shared_ptr<AudioClipAsset> asset;
+    if (!ReadAssetField(asset, json, context, "sound")) return false;
     source.SetClipAsset(std::move(asset));
     return true;
-}
-
-Json WriteClip(const AudioSource& source) {
-    // A clip set from code has no path that data could point at.
-    if (!source.ClipAsset()) return nullptr;
-    std::string path = Resources::PathOf(*source.ClipAsset());
-    if (path.empty()) return nullptr;
-    return Json{{"asset", path}};
 }
 
 }  // namespace
@@ -80,7 +60,7 @@ void RegisterAudioTypes(TypeRegistry& registry) {
         .Property("outputGroup", &AudioSource::OutputGroup, &AudioSource::SetOutputGroup)
         .Custom(
             "clip", [](AudioSource& s, const Json& json, ReadContext& context) { return ReadClip(s, json, context); },
-            [](const AudioSource& s, WriteContext&) { return WriteClip(s); })
+            [](const AudioSource& s, WriteContext&) { return WriteAssetField(s.ClipAsset()); })
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop);
     registry.Component<AudioListener>("AudioListener").Base("Behaviour");

@@ -1,5 +1,6 @@
 #include "engine/ui/Register.h"
 
+#include "engine/core/AssetField.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -21,32 +22,11 @@
 namespace Engine {
 namespace {
 
-// Sprites are assets: {"asset": "UI/Button"} in data, null for none.
 bool ReadSprite(std::shared_ptr<Sprite>& out, const Json& json, ReadContext& context) {
-    if (json.is_null()) {
-        out = nullptr;
-        return true;
-    }
-    if (!json.is_object() || !json.contains("asset") || !json["asset"].is_string()) {
-        context.Error("expected {\"asset\": \"path\"} or null, got " + std::string(JsonTypeName(json)));
-        return false;
-    }
-    const std::string path = json["asset"].get<std::string>();
-    auto sprite = Resources::Load<Sprite>(path);
-    if (!sprite) {
-        context.Error("no sprite at '" + path + "'");
-        return false;
-    }
-    out = std::move(sprite);
-    return true;
+    return ReadAssetField(out, json, context, "sprite");
 }
 
-Json WriteSprite(const std::shared_ptr<Sprite>& sprite) {
-    if (!sprite) return nullptr;
-    std::string path = Resources::PathOf(*sprite);
-    if (path.empty()) return nullptr;
-    return Json{{"asset", path}};
-}
+Json WriteSprite(const std::shared_ptr<Sprite>& sprite) { return WriteAssetField(sprite); }
 
 // A Ref-valued property over a raw-pointer getter and setter.
 template <class T, class C>

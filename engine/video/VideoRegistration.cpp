@@ -1,5 +1,6 @@
 #include "engine/video/VideoRegistration.h"
 
+#include "engine/core/AssetField.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/video/SplashVideo.h"
@@ -8,32 +9,11 @@
 namespace Engine {
 namespace {
 
-// Video files are assets: {"asset": "Intro/Logo"} in data, null for none.
 bool ReadClip(std::shared_ptr<VideoClipAsset>& out, const Json& json, ReadContext& context) {
-    if (json.is_null()) {
-        out = nullptr;
-        return true;
-    }
-    if (!json.is_object() || !json.contains("asset") || !json["asset"].is_string()) {
-        context.Error("expected {\"asset\": \"path\"} or null, got " + std::string(JsonTypeName(json)));
-        return false;
-    }
-    const std::string path = json["asset"].get<std::string>();
-    auto clip = Resources::Load<VideoClipAsset>(path);
-    if (!clip) {
-        context.Error("no video at '" + path + "'");
-        return false;
-    }
-    out = std::move(clip);
-    return true;
+    return ReadAssetField(out, json, context, "video");
 }
 
-Json WriteClip(const std::shared_ptr<VideoClipAsset>& clip) {
-    if (!clip) return nullptr;
-    std::string path = Resources::PathOf(*clip);
-    if (path.empty()) return nullptr;  // made in code: nothing data could point at
-    return Json{{"asset", path}};
-}
+Json WriteClip(const std::shared_ptr<VideoClipAsset>& clip) { return WriteAssetField(clip); }
 
 template <class T>
 void ClipField(TypeBuilder<T>& type) {
