@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimRegistration.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Serialization.h"
 
 namespace Engine::AnimData {
@@ -28,6 +30,15 @@ std::shared_ptr<Object> LoadFile(const std::string& path, std::string_view where
 // The body of a Resources loader: parses the bytes of `file` as JSON.
 std::shared_ptr<Object> ParseBytes(const std::string& file, std::span<const std::uint8_t> bytes, std::string_view where,
                                    const Parser& parse);
+// How every animation format loads: a path that names a file is parsed as that file (and
+// kept); anything else is a content path loaded through Resources.
+template <class T>
+std::shared_ptr<const T> Load(const std::string& path, std::string_view where, const Parser& parse) {
+    if (IsFile(path)) return std::dynamic_pointer_cast<const T>(LoadFile(path, where, parse));
+    RegisterAnimLoaders();
+    return Resources::Load<T>(path);
+}
+
 // Forgets what LoadFile kept.
 void ClearFileCache();
 

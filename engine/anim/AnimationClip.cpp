@@ -136,13 +136,10 @@ AnimationClip::AnimationClip(std::string name, std::vector<ClipCurve> curves, fl
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& path) {
-    if (AnimData::IsFile(path))
-        return std::dynamic_pointer_cast<const AnimationClip>(AnimData::LoadFile(
-            path, "AnimationClip", [](const Json& json, std::string name, ReadContext& context, const std::string&) {
-                return std::shared_ptr<Object>(FromJson(json, std::move(name), context));
-            }));
-    RegisterAnimLoaders();
-    return Resources::Load<AnimationClip>(path);
+    return AnimData::Load<AnimationClip>(
+        path, "AnimationClip", [](const Json& json, std::string name, ReadContext& context, const std::string&) {
+            return std::shared_ptr<Object>(FromJson(json, std::move(name), context));
+        });
 }
 
 

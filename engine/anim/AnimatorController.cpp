@@ -47,13 +47,10 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path) {
-    if (AnimData::IsFile(path))
-        return std::dynamic_pointer_cast<const AnimatorController>(AnimData::LoadFile(
-            path, "Animator", [](const Json& json, std::string name, ReadContext& context, const std::string& folder) {
-                return std::shared_ptr<Object>(FromJson(json, std::move(name), context, folder));
-            }));
-    RegisterAnimLoaders();
-    return Resources::Load<AnimatorController>(path);
+    return AnimData::Load<AnimatorController>(
+        path, "Animator", [](const Json& json, std::string name, ReadContext& context, const std::string& folder) {
+            return std::shared_ptr<Object>(FromJson(json, std::move(name), context, folder));
+        });
 }
 
 int AnimatorController::FindState(std::string_view name) const {

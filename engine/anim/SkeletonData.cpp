@@ -81,13 +81,10 @@ void SortByTime(std::vector<Key>& keys) {
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) {
-    if (AnimData::IsFile(path))
-        return std::dynamic_pointer_cast<const SkeletonData>(AnimData::LoadFile(
-            path, "Skeleton", [](const Json& json, std::string name, ReadContext& context, const std::string& folder) {
-                return std::shared_ptr<Object>(FromJson(json, std::move(name), context, folder));
-            }));
-    RegisterAnimLoaders();
-    return Resources::Load<SkeletonData>(path);
+    return AnimData::Load<SkeletonData>(
+        path, "Skeleton", [](const Json& json, std::string name, ReadContext& context, const std::string& folder) {
+            return std::shared_ptr<Object>(FromJson(json, std::move(name), context, folder));
+        });
 }
 
 int SkeletonData::FindBone(std::string_view name) const {

@@ -31,13 +31,10 @@ float TimelineClip::Weight(double time) const {
 }
 
 std::shared_ptr<const TimelineAsset> TimelineAsset::Load(const std::string& path) {
-    if (AnimData::IsFile(path))
-        return std::dynamic_pointer_cast<const TimelineAsset>(AnimData::LoadFile(
-            path, "Timeline", [](const Json& json, std::string name, ReadContext& context, const std::string&) {
-                return std::shared_ptr<Object>(FromJson(json, std::move(name), context));
-            }));
-    RegisterAnimLoaders();
-    return Resources::Load<TimelineAsset>(path);
+    return AnimData::Load<TimelineAsset>(
+        path, "Timeline", [](const Json& json, std::string name, ReadContext& context, const std::string&) {
+            return std::shared_ptr<Object>(FromJson(json, std::move(name), context));
+        });
 }
 
 const TimelineTrack* TimelineAsset::FindTrack(std::string_view name) const {
