@@ -24,6 +24,7 @@ std::string Usage() {
            "  --screenshots DIR [S]  save a screenshot into DIR every S seconds (default 3)\n"
            "  --scene NAME      open the scene NAME of the build list, or the scene file at the\n"
            "                    path NAME (.scene.json), instead of the boot's first scene\n"
+           "  --seed N          seed the random engine with N (0 to 4294967295): runs repeat\n"
            "  --help            show this text\n";
 }
 
@@ -83,6 +84,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.scene = *v;
+        } else if (arg == "--seed") {
+            const std::string* v = value("a number");
+            if (!v) return std::nullopt;
+            std::uint32_t seed = 0;
+            if (!ParseNumber(*v, seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not '" + *v + "'";
+                return std::nullopt;
+            }
+            line.seed = seed;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {

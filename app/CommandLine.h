@@ -1,5 +1,6 @@
 #pragma once
 // The engine options of the `dentist` command.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct CommandLine {
     std::string scene;
     std::string screenshotFolder;  // save a screenshot every screenshotEvery seconds there
     double screenshotEvery = 3.0;
+    // Seeds the process's random engine, so that a scripted run repeats draw for draw.
+    std::optional<std::uint32_t> seed;
     bool help = false;
 };
 

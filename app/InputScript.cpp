@@ -1,7 +1,12 @@
 #include "app/InputScript.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Script.h"
 #include "engine/core/Entity.h"
@@ -11,6 +16,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace App {
 namespace {
@@ -51,6 +58,79 @@ bool TapAt(ScriptStep& step, Engine::Vector2 point) {
     return step.frames >= 2;
 }
 
+
+// Code-built windows name every button "Button": a label the tester reads finds it too.
+Engine::Entity* EntityNamedOrLabelled(const std::string& name) {
+    if (Engine::Entity* entity = Engine::Entity::Find(name)) return entity;
+    for (Engine::Text* text : Engine::FindObjectsOfType<Engine::Text>())
+        if (text->GetText() == name && text->IsActiveAndEnabled()) return &text->GetEntity();
+    return nullptr;
+}
+
+// The middle of the named (or labelled) active entity on screen, or a failure on the step.
+std::optional<Engine::Vector2> PointOfEntity(ScriptStep& step, const std::string& name) {
+    Engine::Entity* entity = EntityNamedOrLabelled(name);
+    if (!entity) {
+        step.failure = "no active entity named or labelled '" + name + "'";
+        return std::nullopt;
+    }
+    auto at = ScreenPointOf(*entity);
+    if (!at) step.failure = "'" + name + "' is not on screen (no main camera)";
+    return at;
+}
+
+// A finger down on the first frame, moved evenly over `frames` frames, up on the next; done
+// on the frame after.
+bool DragBetween(ScriptStep& step, Engine::Vector2 from, Engine::Vector2 to, long long frames) {
+    if (step.frames == 0) {
+        Engine::Input::InjectTouchBegin(0, from);
+        return false;
+    }
+    if (step.frames <= frames) {
+        float t = static_cast<float>(step.frames) / static_cast<float>(frames);
+        Engine::Input::InjectTouchMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        return false;
+    }
+    if (step.frames == frames + 1) {
+        Engine::Input::InjectTouchEnd(0, to);
+        return false;
+    }
+    return true;
+}
+
+long long DragFrames(const ScriptLine& line, size_t index) {
+    return line.args.size() > index ? std::max(1, static_cast<int>(*Number(line.args[index]))) : 10;
+}
+
+// SDL carries at most 31 bytes of text per event: cut between characters, never inside one.
+std::vector<std::string> TextEventChunks(const std::string& text) {
+    std::vector<std::string> chunks;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = std::min(text.size(), start + sizeof(SDL_TextInputEvent::text) - 1);
+        while (end < text.size() && end > start && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        chunks.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return chunks;
+}
+
+// Types as a keyboard does: SDL text-input events, read back by the display's event pump.
+std::string PushTypedText(const std::string& text) {
+    Engine::Display* display = Engine::Display::Current();
+    if (!display) return "there is no display to type into";
+    if (!Engine::InputField::Focused()) return "no input field has focus (tap-on it first)";
+    Uint32 windowId = display->Window() ? SDL_GetWindowID(display->Window()) : 0;
+    for (const std::string& chunk : TextEventChunks(text)) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        event.text.windowID = windowId;
+        chunk.copy(event.text.text, chunk.size());
+        if (SDL_PushEvent(&event) < 0) return std::string("SDL refused the typed text: ") + SDL_GetError();
+    }
+    return {};
+}
+
 }  // namespace
 
 void RegisterInputScriptCommands() {
@@ -64,16 +144,8 @@ void RegisterInputScriptCommands() {
         [](ScriptStep& step) {
             static Engine::Vector2 point;
             if (step.frames == 0) {
-                Engine::Entity* entity = Engine::Entity::Find(step.line.args[0]);
-                if (!entity) {
-                    step.failure = "no active entity named '" + step.line.args[0] + "'";
-                    return false;
-                }
-                auto at = ScreenPointOf(*entity);
-                if (!at) {
-                    step.failure = "'" + step.line.args[0] + "' is not on screen (no main camera)";
-                    return false;
-                }
+                auto at = PointOfEntity(step, step.line.args[0]);
+                if (!at) return false;
                 point = *at;
             }
             return TapAt(step, point);
@@ -85,23 +157,44 @@ void RegisterInputScriptCommands() {
         [](ScriptStep& step) {
             const Engine::Vector2 from{*Number(step.line.args[0]), *Number(step.line.args[1])};
             const Engine::Vector2 to{*Number(step.line.args[2]), *Number(step.line.args[3])};
-            const long long frames = step.line.args.size() > 4 ? std::max(1, static_cast<int>(*Number(step.line.args[4]))) : 10;
-            if (step.frames == 0) {
-                Engine::Input::InjectTouchBegin(0, from);
-                return false;
-            }
-            if (step.frames <= frames) {
-                float t = static_cast<float>(step.frames) / static_cast<float>(frames);
-                Engine::Input::InjectTouchMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-                return false;
-            }
-            if (step.frames == frames + 1) {
-                Engine::Input::InjectTouchEnd(0, to);
-                return false;
-            }
-            return true;
+            return DragBetween(step, from, to, DragFrames(step.line, 4));
         },
         [](const ScriptLine& line) { return NeedNumbers(line, 4, 5); });
+
+    ScriptCommands::Register(
+        "drag-on",
+        [](ScriptStep& step) {
+            // Both ends are taken when the finger goes down; the target may move while dragged.
+            static Engine::Vector2 from, to;
+            if (step.frames == 0) {
+                auto a = PointOfEntity(step, step.line.args[0]);
+                if (!a) return false;
+                auto b = PointOfEntity(step, step.line.args[1]);
+                if (!b) return false;
+                from = *a;
+                to = *b;
+            }
+            return DragBetween(step, from, to, DragFrames(step.line, 2));
+        },
+        [](const ScriptLine& line) -> std::string {
+            if (line.args.size() < 2 || line.args.size() > 3) return "drag-on takes two entity names and an optional number of frames";
+            if (line.args.size() == 3 && (!Number(line.args[2]) || *Number(line.args[2]) < 1))
+                return "drag-on: '" + line.args[2] + "' is not a number of frames of 1 or more";
+            return {};
+        });
+
+    ScriptCommands::Register(
+        "type",
+        [](ScriptStep& step) {
+            if (step.frames == 0) {
+                std::string text;
+                for (const auto& word : step.line.args) text += (text.empty() ? "" : " ") + word;
+                step.failure = PushTypedText(text);
+                return false;
+            }
+            return true;  // the next frame's event pump has delivered it
+        },
+        [](const ScriptLine& line) { return line.args.empty() ? "type takes the text to type" : std::string(); });
 
     ScriptCommands::Register(
         "key",

@@ -14,6 +14,7 @@
 #include "engine/core/ContentRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -63,6 +64,10 @@ int Run(const CommandLine& line, const RunOptions& options) {
         if (!scriptLines) return 2;
     }
 
+    if (line.seed) {
+        Engine::Random::SetSeed(*line.seed);
+        Engine::Log::Info("dentist: random seed " + std::to_string(*line.seed));
+    }
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.fixedFrameDelta = line.fixedDelta;
     Engine::Runtime runtime(runtimeOptions);

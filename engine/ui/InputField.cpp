@@ -182,10 +182,21 @@ void InputField::OnPointerClick(PointerEventData& data) {
     UpdateCaret();
 }
 
+namespace {
+Ref<InputField>& FocusedField() {
+    static Ref<InputField> field;
+    return field;
+}
+}  // namespace
+
+InputField* InputField::Focused() { return FocusedField().Get(); }
+
 void InputField::ActivateInputField() {
     if (focused_ || !IsInteractable() || readOnly_) return;
+    if (InputField* other = Focused(); other && other != this) other->DeactivateInputField();
     UiSystem::Attach();
     focused_ = true;
+    FocusedField() = this;
     original_ = text_;
     caret_ = static_cast<int>(Decode(text_).size());
     focusTime_ = Time::UnscaledTime();
@@ -196,6 +207,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    if (Focused() == this) FocusedField() = nullptr;
     TextInput::SetActive(false);
     if (EventSystem* events = EventSystem::Current(); events && events->SelectedObject() == &GetEntity())
         events->SetSelectedObject(nullptr);

@@ -48,6 +48,8 @@ public:
     int CaretPosition() const { return caret_; }
     void SetCaretPosition(int position);
     bool IsFocused() const { return focused_; }
+    // The field that takes typing now, or null (one at a time: focusing one ends the other).
+    static InputField* Focused();
     void ActivateInputField();
     void DeactivateInputField();
 

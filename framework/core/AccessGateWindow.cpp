@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/core/KeyListener.h"
 #include "framework/core/VornSettings.h"
 
 namespace Vorn::Utility {
@@ -42,6 +44,17 @@ std::shared_ptr<AccessGateWindow> AccessGateWindow::Open(std::string password, S
     gate->passwordInput = &field;
     AddButton(root, "Enter", [gate] { gate->Check(); });
     AddButton(root, "Cancel", [gate] { gate->CancelGate(); });
+    // Escape (the phone's back key) leaves the gate as Cancel does, so a tester who came here
+    // by mistake is never stuck; it lasts as long as the gate's canvas.
+    std::weak_ptr<AccessGateWindow> weak = gate;
+    KeyListener::OnKeyPressed() += Engine::Delegate<void(Engine::KeyCode)>::Lambda(
+        [weak](Engine::KeyCode key) {
+            if (auto self = weak.lock(); self && key == Engine::KeyCode::Escape) self->CancelGate();
+        },
+        gate->baseTran.Get());
+    // The code can be typed at once: the field has focus, its caret shows.
+    if (Engine::EventSystem* events = Engine::EventSystem::Current()) events->SetSelectedObject(&field.GetEntity());
+    field.ActivateInputField();
     return gate;
 }
 

@@ -2,9 +2,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Platform.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "framework/core/AccessGateWindow.h"
 #include "framework/core/CanvasConstructor.h"
@@ -39,7 +41,7 @@ void HiddenInformation::OnPointerClick(Engine::PointerEventData&) {
 }
 
 void HiddenInformation::Tap() {
-    if (!active || !Engine::Platform::IsDevelopmentBuild()) return;
+    if (!active) return;
     if (clicksInRow == 0) {
         Engine::Ref<HiddenInformation> self(this);
         resetCall_ = DelayedCallHandler::Invoke(
@@ -64,6 +66,12 @@ void HiddenInformation::ShowAccessWindow() {
     Engine::SceneManager::SetActiveScene(menu);
     if (previous.IsValid() && !(previous == menu)) Engine::SceneManager::UnloadSceneAsync(previous);
 
+    // The event system in use goes with the scene just unloaded: the gate's field and buttons
+    // need one of the menu scene's own.
+    const Engine::EventSystem* events = Engine::EventSystem::Current();
+    const Engine::Scene* eventsScene = events ? events->GetEntity().GetScene() : nullptr;
+    if (!eventsScene || !(eventsScene->IsPersistent() || eventsScene == &Engine::Runtime::Current().ActiveScene()))
+        Engine::Entity::Create("EventSystem").AddComponent<Engine::EventSystem>();
     Engine::Entity& cameraObject = Engine::Entity::Create("Camera");
     cameraObject.AddComponent<Engine::AudioListener>();
     cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});

@@ -4,7 +4,7 @@
 // scene "HiddenMenu" and asks for the access code from the settings record; the right code
 // opens the menu, built from code with its fixed controls and the sections other libraries
 // registered (HiddenMenuExtension.h). Closing the menu loads the scene that was open before.
-// Taps count only in development builds, where testers have the menu.
+// Taps count in every build: the access code guards the menu.
 //
 // A tap is a UI click on the object or a press on its 2D shape; one press that reaches the
 // object both ways counts once. Main thread only.

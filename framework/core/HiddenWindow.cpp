@@ -226,10 +226,9 @@ float HiddenInformation::HiddenWindow::CreateControllLines(float contentHeight) 
         Engine::Prefs::DeleteAll();
         Engine::Prefs::Save();
     });
-    std::weak_ptr<HiddenWindow> weak = weak_from_this();
-    AddButton(fixedRow, "Close", [weak] {
-        if (auto window = weak.lock()) window->CloseWindow();
-    });
+    // The button keeps the window alive: once built, nothing else holds it, and the window
+    // goes when its canvas (with this button) goes.
+    AddButton(fixedRow, "Close", [window = shared_from_this()] { window->CloseWindow(); });
     float height = singleControllLineHeight;
 
     const int perRow = Engine::Screen::Width() > Engine::Screen::Height() ? 7 : 4;
