@@ -12,6 +12,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
@@ -67,15 +68,40 @@ Engine::Entity* EntityNamedOrLabelled(const std::string& name) {
     return nullptr;
 }
 
-// The middle of the named (or labelled) active entity on screen, or a failure on the step.
-std::optional<Engine::Vector2> PointOfEntity(ScriptStep& step, const std::string& name) {
+std::string PointText(Engine::Vector2 p) {
+    return "(" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) + ")";
+}
+
+// Why a finger put down at `point` would not reach `entity`, or nothing. A tap there goes to
+// the first thing hit: when that is unrelated to the entity, the tap would be lost.
+std::string WhyTapMisses(const Engine::Entity& entity, Engine::Vector2 point) {
+    const Engine::EventSystem* events = Engine::EventSystem::Current();
+    if (!events) {
+        if (entity.GetRectTransform()) return "input is blocked: no event system takes taps";
+        return {};  // scene objects may still hear presses on their 2D shapes
+    }
+    const auto hits = events->RaycastAll(point);
+    if (hits.empty()) return {};
+    const Engine::Entity* top = hits.front().entity.Get();
+    if (!top || top == &entity || top->IsChildOf(entity) || entity.IsChildOf(*top)) return {};
+    return "'" + entity.GetName() + "' is covered at " + PointText(point) + " by '" + top->GetName() + "'";
+}
+
+// The middle of the named (or labelled) active entity on screen, or a failure on the step;
+// with `reachable`, also a failure when a finger there would not reach it.
+std::optional<Engine::Vector2> PointOfEntity(ScriptStep& step, const std::string& name, bool reachable = false) {
     Engine::Entity* entity = EntityNamedOrLabelled(name);
     if (!entity) {
         step.failure = "no active entity named or labelled '" + name + "'";
         return std::nullopt;
     }
     auto at = ScreenPointOf(*entity);
-    if (!at) step.failure = "'" + name + "' is not on screen (no main camera)";
+    if (!at) {
+        step.failure = "'" + name + "' is not on screen (no main camera)";
+        return std::nullopt;
+    }
+    if (reachable) step.failure = WhyTapMisses(*entity, *at);
+    if (!step.failure.empty()) return std::nullopt;
     return at;
 }
 
@@ -144,7 +170,7 @@ void RegisterInputScriptCommands() {
         [](ScriptStep& step) {
             static Engine::Vector2 point;
             if (step.frames == 0) {
-                auto at = PointOfEntity(step, step.line.args[0]);
+                auto at = PointOfEntity(step, step.line.args[0], true);
                 if (!at) return false;
                 point = *at;
             }
@@ -167,7 +193,7 @@ void RegisterInputScriptCommands() {
             // Both ends are taken when the finger goes down; the target may move while dragged.
             static Engine::Vector2 from, to;
             if (step.frames == 0) {
-                auto a = PointOfEntity(step, step.line.args[0]);
+                auto a = PointOfEntity(step, step.line.args[0], true);
                 if (!a) return false;
                 auto b = PointOfEntity(step, step.line.args[1]);
                 if (!b) return false;

@@ -60,7 +60,7 @@ int Run(const CommandLine& line, const RunOptions& options) {
     if (!options.contentRoot.empty()) Engine::SetContentRoot(options.contentRoot);
     std::optional<std::vector<ScriptLine>> scriptLines;
     if (!line.scriptFile.empty()) {
-        scriptLines = LoadScript(line.scriptFile);
+        scriptLines = LoadScript(ResolveProjectPath(line.scriptFile));
         if (!scriptLines) return 2;
     }
 
@@ -97,9 +97,21 @@ int Run(const CommandLine& line, const RunOptions& options) {
     Engine::Log::Info(line.headless ? "dentist: running headless" : "dentist: running");
     const bool paced = !line.headless || !line.screenshotFolder.empty();
     auto next = std::chrono::steady_clock::now();
-    for (long long frame = 0; line.frames == 0 || frame < line.frames; ++frame) {
-        if (options.stopRequested && options.stopRequested()) runtime.Quit();
-        if (runtime.IsQuitting() || (script && script->Finished())) break;
+    std::string cutBy;  // why the frames stopped, when a script had not finished
+    for (long long frame = 0;; ++frame) {
+        if (script && script->Finished()) break;
+        if (options.stopRequested && options.stopRequested()) {
+            cutBy = "a stop signal";
+            break;
+        }
+        if (runtime.IsQuitting()) {
+            cutBy = "the game closing (its window or a quit)";
+            break;
+        }
+        if (line.frames != 0 && frame >= line.frames) {
+            cutBy = "the limit of " + std::to_string(line.frames) + " frames (--frames)";
+            break;
+        }
         runtime.Step();
         if (paced) {
             int rate = runtime.GetTimeState().targetFrameRate;
@@ -107,6 +119,7 @@ int Run(const CommandLine& line, const RunOptions& options) {
             std::this_thread::sleep_until(next);
         }
     }
+    if (script && !script->Finished()) script->Stop(cutBy);
     runtime.Quit();
     Engine::Log::Info("dentist: stopped after " + std::to_string(runtime.GetTimeState().frameCount) + " frames");
     return script ? script->ExitCode() : 0;

@@ -15,8 +15,9 @@ struct RunOptions {
     std::function<bool()> stopRequested;  // asked before every frame (a signal handler's flag)
 };
 
-// The exit code: 0 after a clean run (the script's code when a script ran), 1 when the game
-// cannot start, 2 when the script cannot be read or parsed.
+// The exit code: 0 after a clean run (the script's code when a script ran: 1 when a line
+// failed or the run stopped before the script's end), 1 when the game cannot start, 2 when
+// the script cannot be read or parsed.
 int Run(const CommandLine& line, const RunOptions& options = {});
 
 }  // namespace App

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "framework/scenes/SceneLoaderBase.h"
+#include "framework/scenes/ServiceFade.h"
 
 namespace App {
 namespace {
@@ -32,6 +34,14 @@ std::string NeedNumbers(const ScriptLine& line, size_t min, size_t max) {
                " argument(s)";
     for (const auto& arg : line.args)
         if (!Number(arg) || *Number(arg) < 0) return line.command + ": '" + arg + "' is not a number of 0 or more";
+    return {};
+}
+
+// What still stands between the active scene and a tap: a transition under way, or the fade
+// still (partly) over the screen. Empty when the scene is settled.
+std::string Unsettled() {
+    if (Vorn::SceneManagement::SceneLoaderBase::IsLoadingLevel()) return "a scene transition is still running";
+    if (Vorn::ServiceFade::IsFading() || Vorn::ServiceFade::GetAlpha() > 0.0f) return "the fade still covers it";
     return {};
 }
 
@@ -105,7 +115,7 @@ void ScriptRunner::Advance() {
             started_ = time.unscaledTime;
             startFrame_ = time.frameCount;
         }
-        ScriptStep step{line, time.unscaledTime - started_, time.frameCount - startFrame_, {}};
+        ScriptStep step{line, time.unscaledTime - started_, time.frameCount - startFrame_, {}, false};
         bool done = false;
         try {
             done = (*ScriptCommands::Find(line.command))(step);
@@ -122,7 +132,22 @@ void ScriptRunner::Advance() {
         if (!done) return;
         running_ = false;
         ++next_;
+        if (step.endsScript) {
+            finished_ = true;
+            return;
+        }
     }
+}
+
+void ScriptRunner::Stop(const std::string& reason) {
+    if (finished_) return;
+    finished_ = true;
+    if (next_ >= lines_.size()) return;
+    failed_ = true;
+    const ScriptLine& line = lines_[next_];
+    Engine::Log::Error("script: stopped at line " + std::to_string(line.number) + " (" + line.command +
+                       ") by " + (reason.empty() ? std::string("the run ending") : reason) +
+                       ", before the script finished");
 }
 
 void RegisterCoreScriptCommands() {
@@ -137,14 +162,16 @@ void RegisterCoreScriptCommands() {
         [](ScriptStep& step) {
             const std::string& wanted = step.line.args[0];
             const std::string& active = Engine::Runtime::Current().ActiveScene().Name();
-            if (active == wanted) {
+            const std::string unsettled = active == wanted ? Unsettled() : std::string();
+            if (active == wanted && unsettled.empty()) {
                 Engine::Log::Info("script: active scene is " + wanted);
                 return true;
             }
             double within = step.line.args.size() > 1 ? *Number(step.line.args[1]) : 10.0;
             if (step.elapsed >= within) {
                 std::string limit = step.line.args.size() > 1 ? step.line.args[1] : "10";
-                step.failure = "expected the active scene '" + wanted + "' within " + limit + " s, but it is '" + active + "'";
+                step.failure = "expected the active scene '" + wanted + "' within " + limit + " s, but " +
+                               (unsettled.empty() ? "it is '" + active + "'" : "it is active and " + unsettled);
             }
             return false;
         },
@@ -155,8 +182,9 @@ void RegisterCoreScriptCommands() {
         });
     ScriptCommands::Register(
         "quit",
-        [](ScriptStep&) {
+        [](ScriptStep& step) {
             Engine::Runtime::Current().Quit();
+            step.endsScript = true;
             return true;
         },
         [](const ScriptLine& line) { return line.args.empty() ? std::string() : "quit takes no arguments"; });

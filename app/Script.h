@@ -5,8 +5,12 @@
 //   # a comment
 //   wait 1.5                    wait seconds of unscaled time
 //   wait-frames 10
-//   expect-scene MainMenu 5     the active scene must be MainMenu within 5 s (default 10 s)
+//   expect-scene MainMenu 5     within 5 s (default 10 s) MainMenu must be the active scene, with
+//                               no transition running and the fade gone, so taps reach it
 //   quit                        end the run (exit code 0 unless a command failed)
+//
+// A run that stops before the script has finished (frame limit, signal, closed window) fails
+// and names the line it stopped at.
 //
 // Other layers add commands (taps, drags, keys, screenshots) with ScriptCommands::Register.
 #include <functional>
@@ -32,6 +36,7 @@ struct ScriptStep {
     double elapsed = 0.0;  // unscaled seconds since the command began
     long long frames = 0;  // frames since the command began (0 in its first frame)
     std::string failure;   // set to fail the script with this text
+    bool endsScript = false;  // set by a command that ends the script where it stands (quit)
 };
 
 class ScriptCommands {
@@ -52,13 +57,15 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, cons
                                                    std::vector<std::string>& errors);
 
 // Runs parsed lines on a runtime from an AfterFrame hook. Finished() turns true after the
-// last line or a failure; ExitCode() is 0 on success, 1 on failure.
+// last line, a failure, a quit line or Stop(); ExitCode() is 0 on success, 1 otherwise.
 class ScriptRunner {
 public:
     ScriptRunner(Engine::Runtime& runtime, std::vector<ScriptLine> lines);
     ~ScriptRunner();
     bool Finished() const { return finished_; }
     int ExitCode() const { return failed_ ? 1 : 0; }
+    // The run ends before the script did: a failure naming the line it stopped at and why.
+    void Stop(const std::string& reason);
 
 private:
     void Advance();

@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <filesystem>
+
 #include "app/Registration.h"
 #include "app/demos/DemoComponents.h"
 #include "engine/core/ContentRoot.h"
@@ -13,7 +15,7 @@ namespace {
 
 bool OpenAskedScene(const std::string& scene) {
     if (IsSceneFilePath(scene)) {
-        if (Engine::SceneManager::LoadSceneFile(scene)) return true;
+        if (Engine::SceneManager::LoadSceneFile(ResolveProjectPath(scene))) return true;
         Engine::Log::Error("start-up: the scene file '" + scene + "' could not be loaded");
         return false;
     }
@@ -31,6 +33,17 @@ bool OpenAskedScene(const std::string& scene) {
 
 bool IsSceneFilePath(const std::string& scene) {
     return scene.ends_with(".json") || scene.find('/') != std::string::npos || scene.find('\\') != std::string::npos;
+}
+
+std::string ResolveProjectPath(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (path.empty() || fs::path(path).is_absolute() || fs::exists(path, error)) return path;
+    fs::path content = fs::absolute(Engine::ContentRoot(), error).lexically_normal();
+    if (!content.has_filename()) content = content.parent_path();  // "content/"
+    const fs::path project = content.parent_path();
+    const fs::path there = project / path;
+    return fs::exists(there, error) ? there.string() : path;
 }
 
 bool Boot(const StartupOptions& options) {

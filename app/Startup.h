@@ -24,4 +24,9 @@ bool Boot(const StartupOptions& options);
 // Whether `scene` names a file rather than a scene of the build list.
 bool IsSceneFilePath(const std::string& scene);
 
+// A relative path that is not found from the working directory is looked up in the project
+// folder (the one holding the content folder), so `--scene tests/data/...` and `--script`
+// work from any folder. Other paths come back as they are.
+std::string ResolveProjectPath(const std::string& path);
+
 }  // namespace App
