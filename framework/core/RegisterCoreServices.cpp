@@ -12,6 +12,7 @@
 #include "framework/core/PoolManager.h"
 #include "framework/core/TweenInit.h"
 #include "framework/core/UtilityComponents.h"
+#include "framework/core/VornSettings.h"
 
 namespace Vorn {
 
@@ -28,6 +29,9 @@ void RegisterCoreServices(Engine::TypeRegistry& registry) {
 
     registry.Component<PauseButton>("PauseButton").Base("ButtonClickHandler").Field("pause", &PauseButton::pause, false);
     registry.Component<PauseToggleButton>("PauseToggleButton").Base("ButtonClickHandler");
+    // The record is read before the first scene, so that the switch it carries for the
+    // after-load hooks below holds when they run (and this start's content is the one read).
+    registry.StartupHook(Engine::StartupPhase::BeforeSceneLoad, "VornSettings.Load", &VornSettings::Reload);
     registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "PauseManager.StaticAwake", &PauseManager::StaticAwake);
     registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "Vorn.Initialize.TweenInit.InitDefault",
                          &Initialize::TweenInit::InitDefault);

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/Run.h"
 #include "app/Startup.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/ContentRoot.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/Harness.h"
@@ -21,6 +29,46 @@ TEST(Startup, AMissingContentFolderIsReportedNotCrashed) {
     EXPECT_FALSE(App::Boot({"/nonexistent/content", {}}));
     EXPECT_GT(h.GetLog().ErrorCount(), 0u);
     Engine::SetContentRoot(std::string(DENTIST_SOURCE_DIR) + "/content");
+}
+
+// A copy of the game's content whose settings record turns the start-up switch off: the app
+// reads it before its after-load hooks, so each switchable one logs its skip and does
+// nothing; without the scene loader the game stays in the boot scene.
+TEST(Startup, TheRecordsSwitchTurnsTheAfterLoadHooksOffInTheApp) {
+    namespace fs = std::filesystem;
+    const fs::path content = fs::temp_directory_path() / "dentist-startup-off" / "content";
+    fs::remove_all(content.parent_path());
+    fs::create_directories(content.parent_path());
+    fs::copy(fs::path(DENTIST_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+    const fs::path record = content / "Resources" / "ProjectSettings.asset.json";
+    std::stringstream text;
+    text << std::ifstream(record).rdbuf();
+    std::string json = text.str();
+    const std::string on = "\"static_awake_initialization\": true";
+    ASSERT_NE(json.find(on), std::string::npos);
+    json.replace(json.find(on), on.size(), "\"static_awake_initialization\": false");
+    std::ofstream(record) << json;
+    const fs::path script = content.parent_path() / "stay.script";
+    std::ofstream(script) << "wait 2\nexpect-scene InitScene 0\nquit\n";
+
+    App::CommandLine line;
+    line.headless = true;
+    line.fixedDelta = 1.0f / 60.0f;
+    line.frames = 600;
+    line.scriptFile = script.string();
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(App::Run(line, {content.string(), {}}), 0);
+    Engine::SetContentRoot(std::string(DENTIST_SOURCE_DIR) + "/content");
+
+    const auto hooks = Engine::TypeRegistry::Get().StartupHookNames(Engine::StartupPhase::AfterSceneLoad);
+    for (const char* hook : {"SceneLoaderBase.StaticAwake", "PauseManager.StaticAwake",
+                             "Vorn.Initialize.TweenInit.InitDefault", "Vorn.TweenInit.InitDefault"}) {
+        SCOPED_TRACE(hook);
+        EXPECT_NE(std::find(hooks.begin(), hooks.end(), hook), hooks.end());
+        EXPECT_EQ(log.Count(std::string("Start-up hook '") + hook + "': by Vorn Settings.", Engine::LogKind::Exception), 1u);
+    }
+    EXPECT_EQ(log.Count("by Vorn Settings."), log.ErrorCount()) << "nothing else went wrong";
+    fs::remove_all(content.parent_path());
 }
 
 }  // namespace
