@@ -4,6 +4,10 @@
 #include "game/scripting/ActionNode.h"
 #include "game/scripting/BranchNode.h"
 #include "game/scripting/BufferManagerConditionProvider.h"
+#include "game/scripting/LevelObject.h"
+#include "game/scripting/MoneyPanel.h"
+#include "game/scripting/Star.h"
+#include "game/scripting/StarsController.h"
 #include "game/scripting/SwitchToSceneNode.h"
 #include "game/scripting/WaitForNode.h"
 
@@ -39,8 +43,34 @@ void RegisterControlNodes(Engine::TypeRegistry& registry) {
         .Field("m_invertResult", &Custom::BufferManagerConditionProvider::m_invertResult, false);
 }
 
+void RegisterProgress(Engine::TypeRegistry& registry) {
+    using namespace Velmora;
+    registry.Enum<DB::TypeLevelTask>("TypeLevelTask", {{"Another", 0}, {"ToothScaner", 1}, {"ProductSorter", 2},
+                                                       {"BrushingTeeth", 3}, {"Microbe", 4}, {"SearchMicrobe", 5},
+                                                       {"Xray", 6}, {"Patients", 7}, {"Sweets", 8},
+                                                       {"MicrobeAndInflammation", 9}, {"XrayImages", 10},
+                                                       {"MicrobeHunting", 11}});
+    registry.Asset<DB::LevelObject>("LevelObject")
+        .Base("Asset")
+        .Field("type", &DB::LevelObject::type, DB::TypeLevelTask::Another)
+        .Field("m_levelIndex", &DB::LevelObject::m_levelIndex, 0);
+    registry.Component<UI::MoneyPanel>("MoneyPanel")
+        .Base("Behaviour")
+        .Field("_moneyText", &UI::MoneyPanel::_moneyText)
+        .Field("_delay", &UI::MoneyPanel::_delay, 0.025f);
+    registry.Component<StarsController>("StarsController")
+        .Base("Behaviour")
+        .Field("_levelsList", &StarsController::_levelsList)
+        .Field("_starsList", &StarsController::_starsList)
+        .Field("_starsCoeficient", &StarsController::_starsCoeficient, 3.5f);
+    registry.Component<UI::Map::Star>("Star").Base("Behaviour").Field("_onImage", &UI::Map::Star::_onImage);
+}
+
 }  // namespace
 
-void Register(Engine::TypeRegistry& registry) { RegisterControlNodes(registry); }
+void Register(Engine::TypeRegistry& registry) {
+    RegisterControlNodes(registry);
+    RegisterProgress(registry);
+}
 
 }  // namespace Doable
