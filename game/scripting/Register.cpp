@@ -2,10 +2,13 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/scripting/ActionNode.h"
+#include "game/scripting/AnimatorNode.h"
 #include "game/scripting/BranchNode.h"
 #include "game/scripting/BufferManagerConditionProvider.h"
 #include "game/scripting/LevelObject.h"
 #include "game/scripting/MoneyPanel.h"
+#include "game/scripting/PatientAnimationNode.h"
+#include "game/scripting/SkeletalAnimationNode.h"
 #include "game/scripting/Star.h"
 #include "game/scripting/StarsController.h"
 #include "game/scripting/SwitchToSceneNode.h"
@@ -43,6 +46,39 @@ void RegisterControlNodes(Engine::TypeRegistry& registry) {
         .Field("m_invertResult", &Custom::BufferManagerConditionProvider::m_invertResult, false);
 }
 
+void RegisterAnimationNodes(Engine::TypeRegistry& registry) {
+    registry.Enum<AnimatorValue::ValueType>("AnimatorValue.ValueType", {{"Int", 0}, {"Float", 1}, {"Bool", 2}, {"Trigger", 3}});
+    registry.Record<AnimatorValue>("AnimatorValue")
+        .Field("animator", &AnimatorValue::animator)
+        .Field("propertyName", &AnimatorValue::propertyName)
+        .Field("type", &AnimatorValue::type, AnimatorValue::ValueType::Int)
+        .Field("floatValue", &AnimatorValue::floatValue, 0.0f)
+        // Integers are kept as float bits; data may give the integer itself instead.
+        .Custom(
+            "intValue",
+            [](AnimatorValue& value, const Engine::Json& json, Engine::ReadContext& context) {
+                int number = 0;
+                if (!Engine::ReadValue(json, number, context)) return false;
+                value.SetIntValue(number);
+                return true;
+            },
+            [](const AnimatorValue& value, Engine::WriteContext&) { return Engine::Json(value.intValue()); });
+    registry.Component<AnimatorNode>("AnimatorNode").Base("WaitNode").Field("m_value", &AnimatorNode::m_value);
+    registry.Component<SkeletalAnimationNode>("SkeletalAnimationNode")
+        .Base("WaitNode")
+        .Field("m_trackIndex", &SkeletalAnimationNode::m_trackIndex, 0)
+        .Field("m_animation", &SkeletalAnimationNode::m_animation)
+        .Field("m_loop", &SkeletalAnimationNode::m_loop, false);
+    registry.Enum<Velmora::PatientAnimationState>("PatientAnimationState",
+                                                  {{"IdleMouthClosed", 0}, {"IdleMouthOpen", 128}, {"OpenMouth", 129},
+                                                   {"FearMouthOpen", 130}, {"PainMouthOpen", 131}});
+    registry.Component<Custom::PatientAnimationNode>("PatientAnimationNode")
+        .Base("WaitNode")
+        .Field("m_target", &Custom::PatientAnimationNode::m_target)
+        .Field("m_animation", &Custom::PatientAnimationNode::m_animation, Velmora::PatientAnimationState::IdleMouthClosed)
+        .Field("m_loop", &Custom::PatientAnimationNode::m_loop, false);
+}
+
 void RegisterProgress(Engine::TypeRegistry& registry) {
     using namespace Velmora;
     registry.Enum<DB::TypeLevelTask>("TypeLevelTask", {{"Another", 0}, {"ToothScaner", 1}, {"ProductSorter", 2},
@@ -70,6 +106,7 @@ void RegisterProgress(Engine::TypeRegistry& registry) {
 
 void Register(Engine::TypeRegistry& registry) {
     RegisterControlNodes(registry);
+    RegisterAnimationNodes(registry);
     RegisterProgress(registry);
 }
 

@@ -5,10 +5,10 @@ namespace Doable {
 void WaitNode::DoNode() {
     StopDelay();
     if (m_time == 0.0f) {
-        Complete();
+        OnWaitOver();
         return;
     }
-    StartDelay([this] { Complete(); });
+    StartDelay([this] { OnWaitOver(); });
 }
 
 void WaitNode::StartDelay(std::function<void()> action) {

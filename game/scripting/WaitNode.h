@@ -17,12 +17,17 @@ public:
     bool m_realtime = false;
 
 protected:
+    // Stops the current wait and waits anew; a time of 0 is over at once, inside Do.
     void DoNode() override;
     void OnDisable() override;
+    // What happens when the wait is over: the completion, unless a kind does more first.
+    virtual void OnWaitOver() { Complete(); }
     // Starts `action` after the node's time, on this node; the handle is kept for Cancel.
     void StartDelay(std::function<void()> action);
     // Stops the wait, if one is held, without completing; true when one was held.
     bool StopDelay();
+    // The wait has not run out yet.
+    bool IsWaiting() const { return m_routine.IsRunning(); }
 
 private:
     Engine::RoutineHandle m_routine;
