@@ -11,6 +11,7 @@
 #include "engine/video/VideoRegistration.h"
 #include "framework/core/Register.h"
 #include "framework/scenes/Register.h"
+#include "game/foundation/Register.h"
 #include "game/scripting/Register.h"
 #include "services/Register.h"
 
@@ -30,6 +31,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     RegisterDemoMenuTypes(registry);
     Vorn::Register(registry);
     Vorn::SceneManagement::Register(registry);
+    Velmora::Register(registry);
     Doable::Register(registry);
     Vorn::RegisterServices(registry);
 }
