@@ -12,6 +12,7 @@
 #include "framework/core/Register.h"
 #include "framework/scenes/Register.h"
 #include "game/foundation/Register.h"
+#include "game/scripting/Register.h"
 #include "services/Register.h"
 
 namespace App {
@@ -31,6 +32,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Vorn::Register(registry);
     Vorn::SceneManagement::Register(registry);
     Velmora::Register(registry);
+    Doable::Register(registry);
     Vorn::RegisterServices(registry);
 }
 
