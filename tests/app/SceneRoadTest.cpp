@@ -11,6 +11,7 @@
 #include "app/Run.h"
 #include "engine/core/Platform.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/ServiceFakes.h"
 #include "framework/core/AnalyticsManager.h"
 
 namespace {
@@ -20,6 +21,9 @@ const std::string kSource = DENTIST_SOURCE_DIR;
 TEST(SceneRoad, MainMenuToTheMapAndBackReportsEveryScreen) {
     // Analytics reach their back ends on phones only.
     Engine::Platform::State().kind = Engine::PlatformKind::Android;
+    // On a phone adverts run too; with the fakes none ever loads, so no interstitial holds a
+    // transition.
+    Engine::Testing::ServiceFakes fakes;
     std::vector<std::string> screens;
     const auto backEnd = Vorn::AnalyticsManager::EventHandler::Lambda(
         [&screens](const std::string& name, const std::optional<Vorn::AnalyticsFields>& fields) {
