@@ -36,7 +36,7 @@ void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHei
                       offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord),
                   "batch vertices are handed to SDL as they are");
     stats_ = {};
-    if (!renderer) return;
+    if (!renderer || !drawing_) return;
     visible_.clear();
 
     std::vector<Camera*> cameras = Camera::AllCameras();

@@ -33,6 +33,10 @@ public:
     // Off: one SDL call per item (benchmarks compare the two).
     void SetBatching(bool on) { batching_ = on; }
     bool Batching() const { return batching_; }
+    // Off: frames cull and draw nothing and raise no visibility changes, as a server build
+    // would run; renderers stay enabled and keep the visibility they had. On by default.
+    void SetDrawing(bool on) { drawing_ = on; }
+    bool Drawing() const { return drawing_; }
     const RenderStats& LastFrameStats() const { return stats_; }
 
 private:
@@ -54,6 +58,7 @@ private:
     std::vector<Ref<Renderer>> wasVisible_;
     RenderStats stats_;
     bool batching_ = true;
+    bool drawing_ = true;
 };
 
 }  // namespace Engine

@@ -1,0 +1,58 @@
+// A frame of each authored scene as the game shows it, drawn headless by the software
+// renderer at 1280 x 720: the game boots into the scene (as `dentist --scene NAME` does), runs
+// two seconds so that fades and start-up work are over, then frames are timed. Targets: the
+// main menu under 4 ms a frame, every scene under 8 ms. Counters: msPerFrame, and msDrawing
+// for the display's part of it.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "app/Startup.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/testing/Harness.h"
+
+namespace {
+
+void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
+    Engine::Testing::Harness h;
+    Engine::Input::Reset();
+    Engine::DisplayOptions options;
+    options.headless = true;
+    auto display = Engine::Display::Open(options);
+    App::StartupOptions boot;
+    boot.contentRoot = std::string(DENTIST_SOURCE_DIR) + "/content";
+    boot.scene = scene;
+    if (!display || !App::Boot(boot)) {
+        state.SkipWithError("the scene does not open");
+        return;
+    }
+    h.Advance(2.0);
+    if (Engine::SceneManager::GetActiveScene().name != scene) {
+        state.SkipWithError("the scene did not become active");
+        return;
+    }
+    double drawing = 0.0;
+    long long frames = 0;
+    for (auto _ : state) {
+        h.Step();
+        // The same frame's drawing again, on its own, to tell it from the rest of the frame.
+        state.PauseTiming();
+        const auto start = std::chrono::steady_clock::now();
+        display->Render();
+        drawing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++frames;
+        state.ResumeTiming();
+    }
+    state.counters["msDrawing"] = 1000.0 * drawing / static_cast<double>(std::max(1LL, frames));
+    display.reset();
+}
+
+BENCHMARK_CAPTURE(BM_SceneFrame, InitScene, std::string("InitScene"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, MainMenu, std::string("MainMenu"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, Map, std::string("Map"))->Unit(benchmark::kMillisecond);
+
+}  // namespace
