@@ -24,10 +24,9 @@ namespace App {
 namespace {
 
 std::optional<float> Number(const std::string& text) {
-    float value = 0.0f;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    auto value = ParseScriptNumber(text);
+    if (!value) return std::nullopt;
+    return static_cast<float>(*value);
 }
 
 std::string NeedNumbers(const ScriptLine& line, size_t min, size_t max) {
@@ -35,7 +34,7 @@ std::string NeedNumbers(const ScriptLine& line, size_t min, size_t max) {
         return line.command + " takes " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +
                " numbers";
     for (const auto& arg : line.args)
-        if (!Number(arg)) return line.command + ": '" + arg + "' is not a number";
+        if (!Number(arg)) return line.command + ": '" + arg + "' is not a number from -1000000 to 1000000";
     return {};
 }
 

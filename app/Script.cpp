@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -21,19 +22,14 @@ std::map<std::string, Command>& Table() {
     return table;
 }
 
-std::optional<double> Number(const std::string& text) {
-    double value = 0.0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<double> Number(const std::string& text) { return ParseScriptNumber(text); }
 
 std::string NeedNumbers(const ScriptLine& line, size_t min, size_t max) {
     if (line.args.size() < min || line.args.size() > max)
         return line.command + " takes " + (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
                " argument(s)";
     for (const auto& arg : line.args)
-        if (!Number(arg) || *Number(arg) < 0) return line.command + ": '" + arg + "' is not a number of 0 or more";
+        if (!Number(arg) || *Number(arg) < 0) return line.command + ": '" + arg + "' is not a number from 0 to 1000000";
     return {};
 }
 
@@ -46,6 +42,15 @@ std::string Unsettled() {
 }
 
 }  // namespace
+
+std::optional<double> ParseScriptNumber(const std::string& text) {
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    // "nan" and "inf" parse, and a wait of either never ends.
+    if (!std::isfinite(value) || std::fabs(value) > kMaxScriptNumber) return std::nullopt;
+    return value;
+}
 
 void ScriptCommands::Register(const std::string& name, Handler handler, Check check) {
     Table()[name] = Command{std::move(handler), std::move(check)};
@@ -177,7 +182,7 @@ void RegisterCoreScriptCommands() {
         },
         [](const ScriptLine& line) -> std::string {
             if (line.args.empty() || line.args.size() > 2) return "expect-scene takes a scene name and an optional time";
-            if (line.args.size() == 2 && !Number(line.args[1])) return "expect-scene: '" + line.args[1] + "' is not a number";
+            if (line.args.size() == 2 && !Number(line.args[1])) return "expect-scene: '" + line.args[1] + "' is not a number from 0 to 1000000";
             return {};
         });
     ScriptCommands::Register(

@@ -52,6 +52,12 @@ public:
     static const Check* FindCheck(const std::string& name);
 };
 
+// Every number in a script: finite and at most this large (seconds, frames, pixels), so no
+// argument can make a command wait for ever or overflow what it counts.
+inline constexpr double kMaxScriptNumber = 1e6;
+// The number the text spells, or nothing when it is no number or beyond the bound.
+std::optional<double> ParseScriptNumber(const std::string& text);
+
 // Parses a script; on errors returns nothing and lists them as "FILE:LINE: text".
 std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, const std::string& fileName,
                                                    std::vector<std::string>& errors);

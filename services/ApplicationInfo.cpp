@@ -1,3 +1,4 @@
+#include "engine/core/JsonParse.h"
 #include "services/ApplicationInfo.h"
 
 #include <nlohmann/json.hpp>
@@ -62,10 +63,11 @@ std::optional<ApplicationInfo> FromResources() {
 }  // namespace
 
 ApplicationInfo ApplicationInfo::Parse(std::string_view json) {
-    const auto document = nlohmann::json::parse(json, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
-        throw std::invalid_argument("the store listing is not a JSON object");
-    return {TextOf(document, "bundleId"), TextOf(document, "trackId")};
+    std::string why;
+    const auto document = Engine::ParseJsonText(json, why);
+    if (!document || !document->is_object())
+        throw std::invalid_argument("the store listing is not a JSON object" + (document ? std::string() : " (" + why + ")"));
+    return {TextOf(*document, "bundleId"), TextOf(*document, "trackId")};
 }
 
 const ApplicationInfo* ApplicationInfo::GetCurrent() {

@@ -1,3 +1,4 @@
+#include "engine/core/JsonParse.h"
 #include "engine/anim/AnimData.h"
 
 #include <filesystem>
@@ -25,13 +26,10 @@ std::shared_ptr<Object> Parse(const std::string& file, const std::string& text, 
                               const Parser& parse) {
     std::vector<DataError> errors;
     std::shared_ptr<Object> object;
-    try {
-        const Json json = Json::parse(text);
+    if (auto json = ParseJson(text, file, errors)) {
         ReadContext context(file, errors);
-        object = parse(json, StemName(file), context, std::filesystem::path(file).parent_path().string());
+        object = parse(*json, StemName(file), context, std::filesystem::path(file).parent_path().string());
         if (context.ErrorCount() > 0) object.reset();
-    } catch (const Json::parse_error& e) {
-        errors.push_back({file, "", std::string("is not valid JSON: ") + e.what()});
     }
     LogDataErrors(where, errors);
     return object;

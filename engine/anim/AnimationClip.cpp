@@ -56,11 +56,13 @@ bool ReadCurve(const Json& json, ClipCurve& curve, ReadContext& context) {
             ok = false;
             continue;
         }
-        float time = key[0].get<float>();
-        if (!std::isfinite(time)) {
-            context.Error("the key time is not a finite number");
-            ok = false;
-            continue;
+        float time = 0.0f;
+        {
+            auto timeScope = context.At(size_t{0});
+            if (!ReadValue(key[0], time, context)) {
+                ok = false;
+                continue;
+            }
         }
         if (curve.property == ClipProperty::Sprite) {
             if (!key[1].is_string()) {
@@ -72,7 +74,10 @@ bool ReadCurve(const Json& json, ClipCurve& curve, ReadContext& context) {
         } else if (key[1].is_boolean() && curve.property == ClipProperty::Active) {
             curve.keys.emplace_back(time, key[1].get<bool>() ? 1.0f : 0.0f);
         } else if (key[1].is_number()) {
-            curve.keys.emplace_back(time, key[1].get<float>());
+            auto valueScope = context.At(size_t{1});
+            float value = 0.0f;
+            if (ReadValue(key[1], value, context)) curve.keys.emplace_back(time, value);
+            else ok = false;
         } else {
             context.Error("the key value is not a number");
             ok = false;

@@ -94,7 +94,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
                 if (auto d = p.find("default"); d != p.end()) {
                     auto defaultScope = context.At("default");
                     if (d->is_boolean()) parameter.defaultValue = d->get<bool>() ? 1.0f : 0.0f;
-                    else if (d->is_number()) parameter.defaultValue = d->get<float>();
+                    else if (d->is_number()) ReadValue(*d, parameter.defaultValue, context);
                     else context.Error("expected a boolean or a number, got " + std::string(JsonTypeName(*d)));
                 }
                 if (controller->FindParameter(parameter.name) >= 0) {

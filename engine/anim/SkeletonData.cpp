@@ -61,12 +61,12 @@ bool ReadCurve(const Json& key, KeyCurve& curve, ReadContext& context) {
             curve.type = KeyCurve::Type::Stepped;
             return true;
         }
-    } else if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); })) {
+    } else if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](const Json& v) { return JsonFloat(v).has_value(); })) {
         curve.type = KeyCurve::Type::Bezier;
-        curve.cx1 = std::clamp((*it)[0].get<float>(), 0.0f, 1.0f);
-        curve.cy1 = (*it)[1].get<float>();
-        curve.cx2 = std::clamp((*it)[2].get<float>(), 0.0f, 1.0f);
-        curve.cy2 = (*it)[3].get<float>();
+        curve.cx1 = std::clamp(*JsonFloat((*it)[0]), 0.0f, 1.0f);
+        curve.cy1 = *JsonFloat((*it)[1]);
+        curve.cx2 = std::clamp(*JsonFloat((*it)[2]), 0.0f, 1.0f);
+        curve.cy2 = *JsonFloat((*it)[3]);
         return true;
     }
     context.Error("a curve is \"linear\", \"stepped\" or [cx1, cy1, cx2, cy2]");
@@ -198,8 +198,8 @@ std::shared_ptr<Attachment> ReadAttachment(const std::string& name, const Json& 
                 for (size_t k = 0; k < influences.size(); ++k) {
                     auto inner = context.At(k);
                     const Json& f = influences[k];
-                    if (!f.is_array() || f.size() != 4 || !f[0].is_string() || !f[1].is_number() || !f[2].is_number() ||
-                        !f[3].is_number()) {
+                    if (!f.is_array() || f.size() != 4 || !f[0].is_string() || !JsonFloat(f[1]) || !JsonFloat(f[2]) ||
+                        !JsonFloat(f[3])) {
                         context.Error("an influence is [\"bone\", x, y, weight]");
                         continue;
                     }
@@ -209,9 +209,9 @@ std::shared_ptr<Attachment> ReadAttachment(const std::string& name, const Json& 
                         context.Error("no bone \"" + f[0].get<std::string>() + "\"");
                         continue;
                     }
-                    influence.x = f[1].get<float>();
-                    influence.y = f[2].get<float>();
-                    influence.weight = f[3].get<float>();
+                    influence.x = *JsonFloat(f[1]);
+                    influence.y = *JsonFloat(f[2]);
+                    influence.weight = *JsonFloat(f[3]);
                     list.push_back(influence);
                 }
                 attachment->weights.push_back(std::move(list));

@@ -19,7 +19,8 @@ std::string Text(const Json& data, const char* key) {
 
 float Number(const Json& data, const char* key, float fallback) {
     auto it = data.find(key);
-    return it != data.end() && it->is_number() ? it->get<float>() : fallback;
+    if (it == data.end()) return fallback;
+    return JsonFloat(*it).value_or(fallback);
 }
 
 template <class T>

@@ -1,3 +1,4 @@
+#include "engine/core/JsonParse.h"
 #include "engine/bundles/BundleManifest.h"
 
 #include <nlohmann/json.hpp>
@@ -27,8 +28,10 @@ std::optional<BundleManifest> Fail(std::string text, std::string* error) {
 }  // namespace
 
 std::optional<BundleManifest> BundleManifest::Parse(std::string_view json, std::string* error) {
-    nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
-    if (root.is_discarded()) return Fail("not valid JSON", error);
+    std::string why;
+    auto parsed = ParseJsonText(json, why);
+    if (!parsed) return Fail("not valid JSON: " + why, error);
+    nlohmann::json& root = *parsed;
     if (!root.is_object()) return Fail("the top level must be an object", error);
     auto format = root.find("format");
     if (format == root.end() || !format->is_number_integer() || format->get<std::int64_t>() != 1) {

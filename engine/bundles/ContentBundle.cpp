@@ -1,3 +1,4 @@
+#include "engine/core/JsonParse.h"
 #include "engine/bundles/ContentBundle.h"
 
 #include <zip.h>
@@ -136,11 +137,13 @@ struct ParsedIndex {
 };
 
 std::optional<ParsedIndex> ParseIndex(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    nlohmann::json root = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (root.is_discarded()) {
-        error = "bundle.json is not valid JSON";
+    std::string why;
+    auto parsed = ParseJsonText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), why);
+    if (!parsed) {
+        error = "bundle.json is not valid JSON: " + why;
         return std::nullopt;
     }
+    nlohmann::json& root = *parsed;
     if (!root.is_object()) {
         error = "bundle.json: the top level must be an object";
         return std::nullopt;

@@ -257,40 +257,6 @@ bool EntityHasComponent(const EntityEntry& entry, const TypeRegistry& registry, 
 
 // ---------------------------------------------------------------------------------------
 
-DataError ParseErrorOf(const std::string& file, std::string_view text, const std::exception& error) {
-    std::string message = error.what();
-    if (auto* parse = dynamic_cast<const Json::parse_error*>(&error)) {
-        size_t offset = std::min(parse->byte > 0 ? parse->byte - 1 : 0, text.size());
-        size_t line = 1;
-        size_t column = 1;
-        for (size_t i = 0; i < offset; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        // nlohmann's text starts with "[json.exception.parse_error.101] parse error at line..";
-        // keep only the reason.
-        std::string reason = message;
-        if (size_t colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
-        message = "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
-    } else {
-        message = "malformed JSON: " + message;
-    }
-    return DataError{file, "", std::move(message)};
-}
-
-std::optional<Json> ParseJson(std::string_view text, const std::string& file, std::vector<DataError>& errors) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const std::exception& e) {
-        errors.push_back(ParseErrorOf(file, text, e));
-        return std::nullopt;
-    }
-}
-
 std::shared_ptr<EntityDocument> EntityDocument::Parse(std::string_view text, std::string file, DocumentKind kind,
                                                       std::vector<DataError>& errors) {
     auto json = ParseJson(text, file, errors);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Serialization.h"
 
 namespace Engine {
@@ -89,10 +90,5 @@ private:
     Json json_;
     std::vector<EntityEntry> entities_;
 };
-
-// A malformed-JSON error with line and column, for any file the engine parses.
-DataError ParseErrorOf(const std::string& file, std::string_view text, const std::exception& error);
-// Parses JSON text; on malformed text adds the error and returns nothing.
-std::optional<Json> ParseJson(std::string_view text, const std::string& file, std::vector<DataError>& errors);
 
 }  // namespace Engine

@@ -1,3 +1,4 @@
+#include "engine/core/JsonParse.h"
 #include "engine/core/FilePrefsStore.h"
 
 #include <fcntl.h>
@@ -74,12 +75,10 @@ std::string Serialize(const PrefsTable& table) {
 
 // Fills table from the file's text, or says what is wrong with it.
 std::optional<std::string> Parse(const std::string& text, PrefsTable& table) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::exception& e) {
-        return std::string("not JSON: ") + e.what();
-    }
+    std::string why;
+    auto parsed = ParseJsonText(text, why);
+    if (!parsed) return "not JSON: " + why;
+    Json& root = *parsed;
     if (!root.is_object()) return "the top level is not an object";
     auto version = root.find("version");
     if (version == root.end() || !version->is_number_integer()) return "no integer \"version\"";

@@ -39,6 +39,13 @@ std::string_view JsonTypeName(const Json& json) {
     }
 }
 
+std::optional<float> JsonFloat(const Json& json) {
+    if (!json.is_number()) return std::nullopt;
+    const double value = json.get<double>();
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(value);
+}
+
 // ---------------------------------------------------------------------------------------
 // ReadContext
 
@@ -101,11 +108,7 @@ bool ReadFloats(const Json& json, float* out, size_t count, std::string_view sha
     bool ok = true;
     for (size_t i = 0; i < count; ++i) {
         auto scope = context.At(i);
-        double value = 0.0;
-        if (ReadNumber(json[i], value, context))
-            out[i] = static_cast<float>(value);
-        else
-            ok = false;
+        ok &= ReadFloat(json[i], out[i], context);
     }
     return ok;
 }
@@ -151,10 +154,7 @@ bool ReadTangent(const Json& json, float& out, ReadContext& context) {
             return true;
         }
     }
-    double value = 0.0;
-    if (!ReadNumber(json, value, context)) return false;
-    out = static_cast<float>(value);
-    return true;
+    return ReadFloat(json, out, context);
 }
 
 Json WriteTangent(float value) {
@@ -235,6 +235,17 @@ bool ReadNumber(const Json& json, double& out, ReadContext& context) {
     return true;
 }
 
+bool ReadFloat(const Json& json, float& out, ReadContext& context) {
+    double value = 0.0;
+    if (!ReadNumber(json, value, context)) return false;
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+        context.Error(json.dump() + " does not fit a float (largest magnitude 3.4e38)");
+        return false;
+    }
+    out = static_cast<float>(value);
+    return true;
+}
+
 bool ReadString(const Json& json, std::string& out, ReadContext& context) {
     if (!json.is_string()) {
         context.Error(Expected("a string", json));
@@ -279,11 +290,7 @@ bool ReadMath(const Json& json, Quaternion& out, ReadContext& context) {
                 continue;
             }
             auto scope = context.At(names[i]);
-            double value = 0.0;
-            if (ReadNumber(*it, value, context))
-                v[i] = static_cast<float>(value);
-            else
-                ok = false;
+            ok &= ReadFloat(*it, v[i], context);
         }
         if (!ok) return false;
         out = {v[0], v[1], v[2], v[3]};
@@ -348,15 +355,15 @@ bool ReadMath(const Json& json, AnimationCurve& out, ReadContext& context) {
                     continue;
                 }
                 Keyframe k;
-                double time = 0.0, value = 0.0;
+                float time = 0.0f, value = 0.0f;
                 bool ok = true;
                 {
                     auto s = context.At(size_t{0});
-                    ok &= ReadNumber(key[0], time, context);
+                    ok &= ReadFloat(key[0], time, context);
                 }
                 {
                     auto s = context.At(size_t{1});
-                    ok &= ReadNumber(key[1], value, context);
+                    ok &= ReadFloat(key[1], value, context);
                 }
                 if (key.size() == 4) {
                     auto s2 = context.At(size_t{2});
@@ -367,8 +374,8 @@ bool ReadMath(const Json& json, AnimationCurve& out, ReadContext& context) {
                     ok &= ReadTangent(key[3], k.outTangent, context);
                 }
                 if (!ok) continue;
-                k.time = static_cast<float>(time);
-                k.value = static_cast<float>(value);
+                k.time = time;
+                k.value = value;
                 keys.push_back(k);
             }
         }
@@ -415,14 +422,14 @@ bool ReadMath(const Json& json, Gradient& out, ReadContext& context) {
                 context.Error(Expected("a key [time, value]", key));
                 continue;
             }
-            double time = 0.0;
+            float time = 0.0f;
             bool ok;
             {
                 auto s = context.At(size_t{0});
-                ok = ReadNumber(key[0], time, context);
+                ok = ReadFloat(key[0], time, context);
             }
             auto s = context.At(size_t{1});
-            each(static_cast<float>(time), key[1], ok);
+            each(time, key[1], ok);
         }
     };
     readPairs("colors", [&](float time, const Json& value, bool ok) {
@@ -430,8 +437,8 @@ bool ReadMath(const Json& json, Gradient& out, ReadContext& context) {
         if (ReadMath(value, color, context) && ok) colors.push_back({time, color});
     });
     readPairs("alphas", [&](float time, const Json& value, bool ok) {
-        double alpha = 0.0;
-        if (ReadNumber(value, alpha, context) && ok) alphas.push_back({time, static_cast<float>(alpha)});
+        float alpha = 0.0f;
+        if (ReadFloat(value, alpha, context) && ok) alphas.push_back({time, alpha});
     });
     if (auto it = json.find("mode"); it != json.end()) {
         auto scope = context.At("mode");
@@ -664,7 +671,11 @@ bool ReadPersistentCalls(const Json& json, std::vector<PersistentCall>& out, Rea
                     call.argument = static_cast<int>(value);
                 else
                     ok = false;
-            } else if (arg.is_number_float()) call.argument = static_cast<float>(arg.get<double>());
+            } else if (arg.is_number_float()) {
+                float value = 0.0f;
+                if (ReadFloat(arg, value, context)) call.argument = value;
+                else ok = false;
+            }
             else if (arg.is_string()) call.argument = arg.get<std::string>();
             else if (arg.is_object()) {
                 Object* object = nullptr;

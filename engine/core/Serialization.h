@@ -129,6 +129,10 @@ Json WriteValue(const T& value, WriteContext& context);
 // "a string", "a number", ...: the JSON type for error messages.
 std::string_view JsonTypeName(const Json& json);
 
+// A JSON number that fits a float (nothing past ±3.4e38, which would silently become
+// infinity): for formats that read members by hand. Empty for anything else.
+std::optional<float> JsonFloat(const Json& json);
+
 // ---------------------------------------------------------------------------------------
 // Implementation
 
@@ -165,6 +169,8 @@ struct ObjectWant {
 bool ReadBool(const Json& json, bool& out, ReadContext& context);
 bool ReadInteger(const Json& json, int64_t& out, int64_t min, int64_t max, ReadContext& context);
 bool ReadNumber(const Json& json, double& out, ReadContext& context);
+// A number that fits a float; a larger one is an error, never infinity.
+bool ReadFloat(const Json& json, float& out, ReadContext& context);
 bool ReadString(const Json& json, std::string& out, ReadContext& context);
 bool ReadMath(const Json& json, Vector2& out, ReadContext& context);
 bool ReadMath(const Json& json, Vector3& out, ReadContext& context);
@@ -230,6 +236,8 @@ bool ReadValue(const Json& json, T& out, ReadContext& context) {
             return false;
         out = static_cast<T>(value);
         return true;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return detail::ReadFloat(json, out, context);
     } else if constexpr (std::is_floating_point_v<T>) {
         double value = 0.0;
         if (!detail::ReadNumber(json, value, context)) return false;

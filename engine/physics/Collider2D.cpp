@@ -7,6 +7,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -41,8 +42,8 @@ void Collider2D::SetOffset(Vector2 offset) {
 }
 
 void Collider2D::SetDensity(float density) {
-    if (!std::isfinite(density) || density < 0.0f)
-        throw std::invalid_argument("Collider2D::SetDensity: density must be a number >= 0");
+    if (!std::isfinite(density) || density < 0.0f || density > Physics2D::kMaxDensity)
+        throw std::invalid_argument("Collider2D::SetDensity: density must be a number from 0 to 1e6");
     density_ = density;
     shapeDirty_ = true;
 }

@@ -36,6 +36,13 @@ struct RaycastHit2D {
 class Physics2D {
 public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+    // How far from the origin, in world units, a body may stand and a shape may reach (points
+    // and radii alike); Box2D's float arithmetic breaks down well before infinity. A body told
+    // to go further stays where it is, a shape reaching further is left out, each with an error.
+    static constexpr float kMaxCoordinate = 1e5f;
+    // The largest mass and density a body or collider takes, so masses and inertias stay finite.
+    static constexpr float kMaxMass = 1e9f;
+    static constexpr float kMaxDensity = 1e6f;
     // Every layer but "Ignore Raycast" (2): the default of every query.
     static constexpr uint32_t kDefaultRaycastLayers = ~(1u << 2);
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();

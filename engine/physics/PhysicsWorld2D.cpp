@@ -74,6 +74,21 @@ void WakeBodiesNear(b2World& world, const std::vector<b2Fixture*>& fixtures) {
 
 std::string NameOf(const Entity* entity) { return entity ? "'" + entity->GetName() + "'" : std::string("a destroyed object"); }
 
+// Box2D asserts on a pose it cannot hold; such a pose is refused with an error instead.
+bool PoseFits(const Entity& entity, Vector2 position, bool report, std::string_view what) {
+    if (InPhysicsBounds(position)) return true;
+    if (report)
+        Log::Error("Physics2D: " + NameOf(&entity) + " at " + position.ToString() + " is beyond the physics bound of " +
+                   std::to_string(static_cast<int>(Physics2D::kMaxCoordinate)) + "; " + std::string(what));
+    return false;
+}
+
+Vector2 Clamped(Vector2 p) {
+    const float m = Physics2D::kMaxCoordinate;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {};
+    return {std::clamp(p.x, -m, m), std::clamp(p.y, -m, m)};
+}
+
 }  // namespace
 
 ColliderPair MakePair(const Collider2D& a, const Collider2D& b) {
@@ -220,7 +235,9 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     def.type = rb.type_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
                : rb.type_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                          : b2_staticBody;
-    def.position = {position.x, position.y};
+    Vector2 start{position.x, position.y};
+    if (!PoseFits(entity, start, true, "its body starts at the nearest point within")) start = Clamped(start);
+    def.position = ToB2(start);
     def.angle = ZAngle(rotation);
     def.linearVelocity = ToB2(rb.velocity_);
     def.angularVelocity = rb.angularVelocity_ / kRadToDeg;
@@ -288,8 +305,10 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb, float dt, bool stepping) {
     Quaternion rotation = transform.Rotation();
     if (!rb.entityPoseKnown_ || !Same(position, rb.entityPosition_) || !Same(rotation, rb.entityRotation_)) {
         // Moved by code since we last looked: the body jumps there.
-        body->SetTransform({position.x, position.y}, ZAngle(rotation));
-        if (body->GetType() != b2_staticBody) body->SetAwake(true);
+        if (PoseFits(rb.GetEntity(), {position.x, position.y}, true, "its body stays where it was")) {
+            body->SetTransform({position.x, position.y}, ZAngle(rotation));
+            if (body->GetType() != b2_staticBody) body->SetAwake(true);
+        }
         rb.entityPosition_ = position;
         rb.entityRotation_ = rotation;
         rb.entityPoseKnown_ = true;
@@ -414,8 +433,13 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
         return;
     }
     if (!owner && (position.x != collider.ownPosition_.x || position.y != collider.ownPosition_.y ||
-                   angle != collider.ownAngle_))
+                   angle != collider.ownAngle_)) {
+        if (!InPhysicsBounds(position)) {
+            BuildFixtures(collider, owner, frame, position, angle);
+            return;
+        }
         PlaceOwnBody(collider, position, angle);
+    }
 
     const PhysicsMaterial2D* material = collider.material_ ? collider.material_.get()
                                         : owner && owner->material_ ? owner->material_.get()
@@ -453,6 +477,14 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider, Rigidbody2D* owner, con
         collider.ownBody_ = nullptr;
         collider.body_ = owner->body_;
     } else {
+        const bool reported = !InPhysicsBounds(collider.ownPosition_);
+        if (!PoseFits(collider.GetEntity(), position, !reported, "its collider takes no part until it comes back")) {
+            collider.ownPosition_ = position;
+            collider.body_ = nullptr;
+            collider.attached_ = nullptr;
+            collider.shapeDirty_ = true;  // built again once it is back within the bound
+            return;
+        }
         PlaceOwnBody(collider, position, angle);
         collider.body_ = collider.ownBody_;
     }
@@ -469,6 +501,8 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider, Rigidbody2D* owner, con
 
     ShapeBuilder2D builder(frame);
     collider.BuildShapes(builder);
+    if (!builder.Refused().empty())
+        Log::Error("Physics2D: a collider on " + NameOf(&collider.GetEntity()) + ": " + builder.Refused() + "; that shape is left out");
     for (auto& shape : builder.Shapes()) {
         b2FixtureDef def;
         def.shape = shape.get();

@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "engine/core/Entity.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/ShapeBuilder2D.h"
 
 namespace Engine {
 namespace {
@@ -77,6 +79,8 @@ Vector2 Rigidbody2D::GetPosition() const {
 
 void Rigidbody2D::SetPosition(Vector2 position) {
     CheckFinite(position, "position");
+    if (!detail::InPhysicsBounds(position))
+        throw std::invalid_argument("Rigidbody2D::SetPosition: " + position.ToString() + " is beyond the physics bound of 100000");
     Transform& transform = GetTransform();
     Vector3 p = transform.Position();
     transform.SetPosition({position.x, position.y, p.z});
@@ -149,7 +153,8 @@ float Rigidbody2D::GetMass() const {
 }
 
 void Rigidbody2D::SetMass(float mass) {
-    if (!std::isfinite(mass) || mass <= 0.0f) throw std::invalid_argument("Rigidbody2D::SetMass: mass must be > 0");
+    if (!std::isfinite(mass) || mass <= 0.0f || mass > Physics2D::kMaxMass)
+        throw std::invalid_argument("Rigidbody2D::SetMass: mass must be > 0 and at most 1e9");
     mass_ = mass;
     if (world_) world_->ApplyMass(*this);
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/Physics2D.h"
+
 namespace Engine::detail {
 namespace {
 
@@ -12,6 +14,8 @@ constexpr float kWeldDistance = 0.5f * b2_linearSlop;  // the distance Box2D wel
 constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
 
 bool Finite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool RadiusFits(float radius) { return radius <= Physics2D::kMaxCoordinate; }
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -33,6 +37,15 @@ std::vector<Vector2> Hull(std::vector<Vector2> points) {
 }
 
 }  // namespace
+
+bool InPhysicsBounds(Vector2 p) {
+    return std::fabs(p.x) <= Physics2D::kMaxCoordinate && std::fabs(p.y) <= Physics2D::kMaxCoordinate;
+}
+
+bool ShapeBuilder2D::Refuse(const std::string& why) {
+    if (refused_.empty()) refused_ = why + " (the bound is " + std::to_string(static_cast<int>(Physics2D::kMaxCoordinate)) + ")";
+    return false;
+}
 
 Affine2D Affine2D::Pose(Vector2 position, float radians) {
     float cs = std::cos(radians), sn = std::sin(radians);
@@ -67,10 +80,18 @@ ShapeBuilder2D::~ShapeBuilder2D() = default;
 void ShapeBuilder2D::AddConvex(std::span<const Vector2> points, float radius) {
     if (points.size() < 3 || points.size() > b2_maxPolygonVertices) return;
     // Weld as Box2D does, so that what passes here is exactly what Box2D keeps.
+    if (!RadiusFits(radius * toBody_.MaxScale())) {
+        Refuse("a corner radius of " + std::to_string(radius * toBody_.MaxScale()) + " is beyond the physics bound");
+        return;
+    }
     std::vector<Vector2> welded;
     for (Vector2 local : points) {
         Vector2 p = toBody_.Apply(local);
         if (!Finite(p)) return;
+        if (!InPhysicsBounds(p)) {
+            Refuse("a corner at " + p.ToString() + " lies beyond the physics bound");
+            return;
+        }
         bool unique = std::none_of(welded.begin(), welded.end(),
                                    [&](Vector2 q) { return (p - q).SqrMagnitude() < kWeldDistance * kWeldDistance; });
         if (unique) welded.push_back(p);
@@ -94,6 +115,10 @@ void ShapeBuilder2D::AddCircle(Vector2 center, float radius) {
     Vector2 c = toBody_.Apply(center);
     float r = radius * toBody_.MaxScale();
     if (!Finite(c) || !std::isfinite(r) || r < b2_linearSlop) return;
+    if (!InPhysicsBounds(c) || !RadiusFits(r + std::max(std::fabs(c.x), std::fabs(c.y)))) {
+        Refuse("a circle of radius " + std::to_string(r) + " at " + c.ToString() + " reaches beyond the physics bound");
+        return;
+    }
     auto shape = std::make_unique<b2CircleShape>();
     shape->m_p = {c.x, c.y};
     shape->m_radius = r;
@@ -103,6 +128,10 @@ void ShapeBuilder2D::AddCircle(Vector2 center, float radius) {
 void ShapeBuilder2D::AddEdge(Vector2 from, Vector2 to, float radius) {
     Vector2 p = toBody_.Apply(from), q = toBody_.Apply(to);
     if (!Finite(p) || !Finite(q) || (p - q).SqrMagnitude() < b2_linearSlop * b2_linearSlop) return;
+    if (!InPhysicsBounds(p) || !InPhysicsBounds(q) || !RadiusFits(radius * toBody_.MaxScale())) {
+        Refuse("an edge from " + p.ToString() + " to " + q.ToString() + " reaches beyond the physics bound");
+        return;
+    }
     auto shape = std::make_unique<b2EdgeShape>();
     shape->SetTwoSided({p.x, p.y}, {q.x, q.y});
     if (radius > 0.0f) shape->m_radius = radius * toBody_.MaxScale();

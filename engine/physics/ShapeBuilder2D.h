@@ -5,6 +5,7 @@
 // to Box2D, which would replace them with a stand-in box.
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/math/Vector2.h"
@@ -29,6 +30,9 @@ struct Affine2D {
 };
 Affine2D operator*(const Affine2D& outer, const Affine2D& inner);
 
+// Within Physics2D::kMaxCoordinate of the origin (and finite).
+bool InPhysicsBounds(Vector2 point);
+
 class ShapeBuilder2D {
 public:
     explicit ShapeBuilder2D(const Affine2D& toBody);
@@ -42,9 +46,14 @@ public:
     void AddEdge(Vector2 from, Vector2 to, float radius = 0.0f);
 
     std::vector<std::unique_ptr<b2Shape>>& Shapes() { return shapes_; }
+    // Why the first shape beyond what Box2D can take was left out; empty when none was.
+    const std::string& Refused() const { return refused_; }
 
 private:
+    bool Refuse(const std::string& why);
+
     Affine2D toBody_;
+    std::string refused_;
     std::vector<std::unique_ptr<b2Shape>> shapes_;
 };
 

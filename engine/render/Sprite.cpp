@@ -1,5 +1,7 @@
+#include "engine/core/JsonParse.h"
 #include "engine/render/Sprite.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -7,22 +9,30 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Serialization.h"
 
 namespace Engine {
 namespace {
 
 using Json = nlohmann::json;
 
+constexpr float kMinSpriteFactor = 0.001f;
+constexpr float kMaxSpriteFactor = 1000.0f;
+
 // Reads a sidecar into options; false (with `error` set) on malformed content.
 bool ReadSidecar(const std::string& path, SpriteOptions& options, Rect& rect, bool& hasRect, float& scale,
                  std::string& error) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) return true;  // no sidecar: defaults
-    Json json = Json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = "not a JSON object";
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    auto parsed = ParseJsonText(text.str(), why);
+    if (!parsed || !parsed->is_object()) {
+        error = parsed ? "not a JSON object" : "not a JSON object: " + why;
         return false;
     }
+    const Json& json = *parsed;
     auto numbers = [&](const char* key, size_t count, float* out) -> bool {
         if (!json.contains(key)) return true;
         const Json& v = json[key];
@@ -31,11 +41,12 @@ bool ReadSidecar(const std::string& path, SpriteOptions& options, Rect& rect, bo
             return false;
         }
         for (size_t i = 0; i < count; ++i) {
-            if (!v[i].is_number()) {
-                error = std::string("\"") + key + "\"[" + std::to_string(i) + "] is not a number";
+            const std::optional<float> number = JsonFloat(v[i]);
+            if (!number || !std::isfinite(*number)) {
+                error = std::string("\"") + key + "\"[" + std::to_string(i) + "] is not a number that fits a float";
                 return false;
             }
-            out[i] = v[i].get<float>();
+            out[i] = *number;
         }
         return true;
     };
@@ -48,20 +59,19 @@ bool ReadSidecar(const std::string& path, SpriteOptions& options, Rect& rect, bo
     options.pivot = {pivot[0], pivot[1]};
     options.border = {border[0], border[1], border[2], border[3]};
     if (hasRect) rect = {r[0], r[1], r[2], r[3]};
-    if (json.contains("pixelsPerUnit")) {
-        if (!json["pixelsPerUnit"].is_number() || json["pixelsPerUnit"].get<float>() <= 0.0f) {
-            error = "\"pixelsPerUnit\" must be a number > 0";
+    // A pixel density or drawing scale this far out makes no drawable sprite, only a texture
+    // too large to allocate or a sprite too small to see.
+    auto positive = [&](const char* key, float& out) -> bool {
+        if (!json.contains(key)) return true;
+        const std::optional<float> number = JsonFloat(json[key]);
+        if (!number || !(*number >= kMinSpriteFactor && *number <= kMaxSpriteFactor)) {
+            error = std::string("\"") + key + "\" must be a number from 0.001 to 1000";
             return false;
         }
-        options.pixelsPerUnit = json["pixelsPerUnit"].get<float>();
-    }
-    if (json.contains("scale")) {
-        if (!json["scale"].is_number() || json["scale"].get<float>() <= 0.0f) {
-            error = "\"scale\" must be a number > 0";
-            return false;
-        }
-        scale = json["scale"].get<float>();
-    }
+        out = *number;
+        return true;
+    };
+    if (!positive("pixelsPerUnit", options.pixelsPerUnit) || !positive("scale", scale)) return false;
     if (json.contains("physicsShape")) {
         const Json& shape = json["physicsShape"];
         if (!shape.is_array()) {
@@ -77,11 +87,13 @@ bool ReadSidecar(const std::string& path, SpriteOptions& options, Rect& rect, bo
             }
             for (size_t i = 0; i < polygon.size(); ++i) {
                 const Json& pt = polygon[i];
-                if (!pt.is_array() || pt.size() != 2 || !pt[0].is_number() || !pt[1].is_number()) {
+                const std::optional<float> x = pt.is_array() && pt.size() == 2 ? JsonFloat(pt[0]) : std::nullopt;
+                const std::optional<float> y = pt.is_array() && pt.size() == 2 ? JsonFloat(pt[1]) : std::nullopt;
+                if (!x || !y) {
                     error = "\"physicsShape\"[" + std::to_string(p) + "][" + std::to_string(i) + "] is not [x, y]";
                     return false;
                 }
-                points.push_back({pt[0].get<float>(), pt[1].get<float>()});
+                points.push_back({*x, *y});
             }
             options.physicsShape.push_back(std::move(points));
         }
@@ -105,7 +117,16 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const R
         rect.XMax() > static_cast<float>(texture->Width()) + 1e-3f ||
         rect.YMax() > static_cast<float>(texture->Height()) + 1e-3f)
         throw std::invalid_argument("Sprite::Create: rect " + rect.ToString() + " is empty or outside the texture");
-    if (!(options.pixelsPerUnit > 0.0f)) throw std::invalid_argument("Sprite::Create: pixelsPerUnit must be > 0");
+    if (!(options.pixelsPerUnit > 0.0f) || !std::isfinite(options.pixelsPerUnit))
+        throw std::invalid_argument("Sprite::Create: pixelsPerUnit must be a finite number > 0");
+    // A border is how many pixels of each edge stay unstretched: never negative, and the two
+    // borders of an axis together fit the sprite.
+    const Vector4& b = options.border;
+    const bool borderFits = b.x >= 0.0f && b.y >= 0.0f && b.z >= 0.0f && b.w >= 0.0f &&
+                            b.x + b.z <= rect.width + 1e-3f && b.y + b.w <= rect.height + 1e-3f;
+    if (!borderFits)
+        throw std::invalid_argument("Sprite::Create: border " + b.ToString() + " (left, bottom, right, top) is negative or wider than the sprite " +
+                                    rect.ToString());
     auto sprite = std::shared_ptr<Sprite>(new Sprite(name.empty() ? texture->GetName() : std::move(name)));
     sprite->texture_ = std::move(texture);
     sprite->rect_ = rect;

@@ -1,3 +1,4 @@
+#include "engine/core/JsonParse.h"
 #include "engine/services/DesktopRemoteConfig.h"
 
 #include <nlohmann/json.hpp>
@@ -35,11 +36,13 @@ std::optional<RemoteConfigFile> RemoteConfigFile::Read() {
         Log::Error("RemoteConfig: cannot read " + path + "; the defaults stay");
         return std::nullopt;
     }
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object()) {
-        Log::Error("RemoteConfig: " + path + " is not a JSON object; the defaults stay");
+    std::string why;
+    auto parsed = ParseJsonText(*text, why);
+    if (!parsed || !parsed->is_object()) {
+        Log::Error("RemoteConfig: " + path + " is not a JSON object" + (parsed ? "" : " (" + why + ")") + "; the defaults stay");
         return std::nullopt;
     }
+    nlohmann::json& document = *parsed;
     if (!ReadSection(document, "values", contents.values) || !ReadSection(document, "settings", contents.settings)) {
         Log::Error("RemoteConfig: \"values\" and \"settings\" in " + path + " must be objects; the defaults stay");
         return std::nullopt;

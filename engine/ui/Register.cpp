@@ -47,11 +47,8 @@ bool ReadPadding(LayoutGroup& group, const Json& json, ReadContext& context) {
     RectOffset p;
     int* parts[4] = {&p.left, &p.right, &p.top, &p.bottom};
     for (size_t i = 0; i < 4; ++i) {
-        if (!json[i].is_number()) {
-            context.Error("padding values are numbers");
-            return false;
-        }
-        *parts[i] = json[i].get<int>();
+        auto scope = context.At(i);
+        if (!ReadValue(json[i], *parts[i], context)) return false;
     }
     group.SetPadding(p);
     return true;

@@ -19,6 +19,15 @@ TEST_F(ScriptFixture, BadLinesAreReportedWithFileAndLine) {
     EXPECT_NE(errors[4].find("run.txt:6: quit takes no arguments"), std::string::npos);
 }
 
+TEST_F(ScriptFixture, NumbersThatCouldNeverEndAWaitAreRefusedAtParseTime) {
+    for (const char* line : {"wait nan", "wait inf", "wait 1e300", "wait-frames 1e30", "expect-scene Menu nan", "expect-scene Menu -inf"}) {
+        std::vector<std::string> errors;
+        EXPECT_FALSE(App::ParseScript(line, "run.txt", errors).has_value()) << line;
+        ASSERT_EQ(errors.size(), 1u) << line;
+        EXPECT_NE(errors[0].find("is not a number from 0 to 1000000"), std::string::npos) << errors[0];
+    }
+}
+
 TEST_F(ScriptFixture, WaitsAndSceneExpectationsRunFrameByFrame) {
     Engine::Testing::Harness h;
     auto& runtime = h.GetRuntime();

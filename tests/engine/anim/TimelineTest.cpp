@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 #include "engine/anim/PlayableDirector.h"
 #include "engine/core/Entity.h"
@@ -251,6 +255,18 @@ TEST(Timeline, BrokenTimelinesLoadNothingAndSayWhere) {
         EXPECT_EQ(problems.errors[0].path, c.where) << problems.Text();
         EXPECT_NE(problems.errors[0].message.find(c.what), std::string::npos) << problems.Text();
     }
+}
+
+TEST(Timeline, AFileNestedTooDeepIsRefusedBeforeAnythingWalksIt) {
+    // A marker keeps its whole object; copying a value 200,000 deep overflowed the stack.
+    Testing::Harness harness;
+    const std::string depth(200000, '[');
+    const auto path = std::filesystem::temp_directory_path() / ("deep-" + std::to_string(::getpid()) + ".timeline.json");
+    std::ofstream(path) << R"({"tracks": [{"name": "T", "kind": "signal", "markers": [{"time": 0, "name": "M", "extra": )" << depth
+                        << std::string(depth.size(), ']') << "}]}]}";
+    EXPECT_EQ(TimelineAsset::Load(path.string()), nullptr);
+    EXPECT_TRUE(harness.GetLog().Contains("nested deeper than 64 levels", LogKind::Error));
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -201,6 +201,54 @@ TEST_F(PhysicsTest, WrongArgumentsThrow) {
     EXPECT_THROW(Physics2D::OverlapCircle({0, 0}, -1.0f), std::invalid_argument);
     EXPECT_THROW(Physics2D::IgnoreLayerCollision(0, 32), std::out_of_range);
     EXPECT_THROW(PhysicsMaterial2D("m", -1.0f), std::invalid_argument);
+    EXPECT_THROW(body.SetMass(1e30f), std::invalid_argument);
+    EXPECT_THROW(body.SetPosition({3e38f, 0}), std::invalid_argument);
+    EXPECT_THROW(e.GetComponent<CircleCollider2D>()->SetDensity(1e30f), std::invalid_argument);
+}
+
+// Each once aborted the game in a Box2D assertion.
+TEST_F(PhysicsTest, ShapesAndPosesBeyondTheBoundAreRefusedWithAnErrorAndTheWorldGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(Entity&)> make;  // on a fresh entity at the origin
+        bool dynamic;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"huge circle", [](Entity& e) { e.AddComponent<CircleCollider2D>().SetRadius(1e20f); }, true, "a circle of radius"},
+        {"huge box", [](Entity& e) { e.AddComponent<BoxCollider2D>().SetSize({1e19f, 1e19f}); }, true, "a corner at"},
+        {"far static collider", [](Entity& e) {
+             e.GetTransform().SetPosition({3e38f, 0, 0});
+             e.AddComponent<BoxCollider2D>();
+         }, false, "is beyond the physics bound"},
+        {"far body", [](Entity& e) {
+             e.GetTransform().SetPosition({0, -3e38f, 0});
+             e.AddComponent<BoxCollider2D>();
+         }, true, "its body starts at the nearest point within"},
+        {"body moved far by code", [](Entity& e) { e.AddComponent<BoxCollider2D>(); }, true, "its body stays where it was"},
+    };
+    Entity& floor = Box("Floor", {0, -2}, {10, 1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.GetLog().Clear();
+        Entity& e = Entity::Create(c.name);
+        c.make(e);
+        if (c.dynamic) e.AddComponent<Rigidbody2D>();
+        Steps(2);
+        if (std::string(c.name) == "body moved far by code") {
+            e.GetTransform().SetPosition({1e30f, 1e30f, 0});
+            Steps(2);
+            EXPECT_LE(std::fabs(e.GetTransform().Position().x), Physics2D::kMaxCoordinate) << "the body keeps the entity within";
+        }
+        EXPECT_TRUE(harness.GetLog().Contains(c.logged, LogKind::Error));
+        Destroy(&e);
+        Steps(1);
+    }
+    Entity& ball = Ball("Ball", {0, 0});
+    ball.AddComponent<Rigidbody2D>();
+    Steps(30);
+    EXPECT_LT(ball.GetTransform().Position().y, 0.0f) << "the world still steps";
+    (void)floor;
 }
 
 }  // namespace

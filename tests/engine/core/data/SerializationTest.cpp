@@ -152,6 +152,17 @@ TEST_F(Serialization, EachProblemNamesFileAndPathAndLoadsNothing) {
         {"every bad value", R"({"id": 2, "components": [{"type": "Probe", "fields": {"count": 1.5, "v2": [1]}}]})",
          {"/entities/1/components/0/fields/count: expected a whole number, got 1.5",
           "/entities/1/components/0/fields/v2: expected [x, y], got an array of 1"}},
+        {"numbers that do not fit their field",
+         R"({"id": 2, "components": [{"type": "Probe", "fields": {"speed": 1e39, "v2": [0, -1e39], "count": 9223372036854775808,
+             "big": 9223372036854775808, "curve": {"keys": [[0, 1e39]]}, "colours": {"alphas": [[1e39, 1]]},
+             "onPoke": [{"target": {"ref": 2, "component": "Probe"}, "method": "Poke", "arg": 1e39}]}}]})",
+         {"/entities/1/components/0/fields/speed: 1e+39 does not fit a float",
+          "/entities/1/components/0/fields/v2/1: -1e+39 does not fit a float",
+          "/entities/1/components/0/fields/count: 9223372036854775808 is out of range",
+          "/entities/1/components/0/fields/big: 9223372036854775808 is out of range",
+          "/entities/1/components/0/fields/curve/keys/0/1: 1e+39 does not fit a float",
+          "/entities/1/components/0/fields/colours/alphas/0/0: 1e+39 does not fit a float",
+          "/entities/1/components/0/fields/onPoke/0/arg: 1e+39 does not fit a float"}},
     };
     BuildList({"InitScene", "Bad"});
     for (const auto& c : cases) {
@@ -171,6 +182,13 @@ TEST_F(Serialization, EachProblemNamesFileAndPathAndLoadsNothing) {
     harness_.GetLog().Clear();
     EXPECT_FALSE(SceneManager::LoadScene("Bad", LoadSceneMode::Additive));
     EXPECT_TRUE(harness_.GetLog().Contains("Bad.scene.json: malformed JSON at line 2, column 12", LogKind::Error));
+
+    // Deep nesting anywhere in the file, even in a value nothing reads field by field.
+    const size_t depth = 200000;
+    Write("Scenes/Bad.scene.json", "{\"entities\": [" + std::string(depth, '[') + std::string(depth, ']') + "]}");
+    harness_.GetLog().Clear();
+    EXPECT_FALSE(SceneManager::LoadScene("Bad", LoadSceneMode::Additive));
+    EXPECT_TRUE(harness_.GetLog().Contains("Bad.scene.json: nested deeper than 64 levels at line 1, column 77", LogKind::Error));
 }
 
 TEST_F(Serialization, RectTransformsReadTheirOwnFieldsAndRefusePosition) {
