@@ -178,6 +178,14 @@ std::string PushTypedText(const std::string& text) {
 
 }  // namespace
 
+std::optional<Engine::Vector2> ScriptTargetPoint(const std::string& name, std::string& failure) {
+    ScriptLine line;
+    ScriptStep step{line, 0.0, 0, {}, false};
+    auto at = PointOfEntity(step, name);
+    failure = step.failure;
+    return at;
+}
+
 void RegisterInputScriptCommands() {
     ScriptCommands::Register(
         "tap",
