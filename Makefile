@@ -15,8 +15,9 @@ $(RELEASE_DIR)/build.ninja:
 $(DEBUG_DIR)/build.ninja:
 	cmake -S . -B $(DEBUG_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DDENTIST_SANITIZE=ON
 
+# The game and what it needs; tests and benchmarks build with `make test` and `make bench`.
 build-release: $(RELEASE_DIR)/build.ninja
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cmake --build $(RELEASE_DIR) --target dentist -j $(JOBS)
 
 build-debug: $(DEBUG_DIR)/build.ninja
 	cmake --build $(DEBUG_DIR) -j $(JOBS)

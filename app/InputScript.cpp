@@ -67,8 +67,22 @@ Engine::Entity* EntityNamedOrLabelled(const std::string& name) {
     return nullptr;
 }
 
+// Texts of several pieces are built by appending: GCC 12 warns falsely (-Wrestrict) about
+// "literal" + std::string at -O2.
 std::string PointText(Engine::Vector2 p) {
-    return "(" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) + ")";
+    std::string text = "(";
+    text += std::to_string(static_cast<int>(p.x));
+    text += ", ";
+    text += std::to_string(static_cast<int>(p.y));
+    text += ")";
+    return text;
+}
+
+std::string Quoted(const std::string& name) {
+    std::string text = "'";
+    text += name;
+    text += "'";
+    return text;
 }
 
 // Why a finger put down at `point` would not reach `entity`, or nothing. A tap there goes to
@@ -83,7 +97,12 @@ std::string WhyTapMisses(const Engine::Entity& entity, Engine::Vector2 point) {
     if (hits.empty()) return {};
     const Engine::Entity* top = hits.front().entity.Get();
     if (!top || top == &entity || top->IsChildOf(entity) || entity.IsChildOf(*top)) return {};
-    return "'" + entity.GetName() + "' is covered at " + PointText(point) + " by '" + top->GetName() + "'";
+    std::string why = Quoted(entity.GetName());
+    why += " is covered at ";
+    why += PointText(point);
+    why += " by ";
+    why += Quoted(top->GetName());
+    return why;
 }
 
 // The middle of the named (or labelled) active entity on screen, or a failure on the step;
@@ -91,12 +110,12 @@ std::string WhyTapMisses(const Engine::Entity& entity, Engine::Vector2 point) {
 std::optional<Engine::Vector2> PointOfEntity(ScriptStep& step, const std::string& name, bool reachable = false) {
     Engine::Entity* entity = EntityNamedOrLabelled(name);
     if (!entity) {
-        step.failure = "no active entity named or labelled '" + name + "'";
+        step.failure = "no active entity named or labelled " + Quoted(name);
         return std::nullopt;
     }
     auto at = ScreenPointOf(*entity);
     if (!at) {
-        step.failure = "'" + name + "' is not on screen (no main camera)";
+        step.failure = Quoted(name) + " is not on screen (no main camera)";
         return std::nullopt;
     }
     if (reachable) step.failure = WhyTapMisses(*entity, *at);
@@ -157,6 +176,14 @@ std::string PushTypedText(const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<Engine::Vector2> ScriptTargetPoint(const std::string& name, std::string& failure) {
+    ScriptLine line;
+    ScriptStep step{line, 0.0, 0, {}, false};
+    auto at = PointOfEntity(step, name);
+    failure = step.failure;
+    return at;
+}
 
 void RegisterInputScriptCommands() {
     ScriptCommands::Register(

@@ -10,6 +10,8 @@ endfunction()
 dentist_pkg(sdl2 sdl2)
 dentist_pkg(sdl2_image SDL2_image)
 dentist_pkg(sdl2_ttf SDL2_ttf)
+# The X window system, asked directly for the real size of the window (engine/render/Display).
+dentist_pkg(x11 x11)
 dentist_pkg(box2d box2d)
 dentist_pkg(openal openal)
 dentist_pkg(sndfile sndfile)

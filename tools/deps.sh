@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential g++ cmake ninja-build pkg-config make
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core
   libbox2d-dev
   libopenal-dev libopenal1 libsndfile1-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev

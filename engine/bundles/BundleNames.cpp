@@ -86,7 +86,11 @@ std::string EntryPathProblem(std::string_view path, bool isDirectory) {
         std::size_t slash = rest.find('/');
         std::string_view segment = rest.substr(0, slash);
         if (segment.empty()) return "empty path segment";
-        if (segment == "." || segment == "..") return "'" + std::string(segment) + "' segment in path";
+        if (segment == "." || segment == "..") {
+            std::string problem = "'";  // appended: GCC 12 warns falsely on "literal" + string
+            problem += segment;
+            return problem += "' segment in path";
+        }
         if (slash == std::string_view::npos) break;
         rest.remove_prefix(slash + 1);
     }

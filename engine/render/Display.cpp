@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,32 @@ namespace {
 
 Display* current = nullptr;
 bool dummyDriverSetByUs = false;
+
+// Frames after a full-screen change in which the window system's answer is awaited.
+constexpr int kFullScreenCheckFrames = 60;
+
+// The window's size as the window system has it, or false where it cannot be asked. SDL
+// reports the size it asked for at once; without a window manager to grant full screen the
+// window keeps its old size while SDL believes otherwise.
+bool SystemWindowSize(SDL_Window* window, int& width, int& height) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0) {
+            width = attributes.width;
+            height = attributes.height;
+            return true;
+        }
+    }
+#else
+    (void)window;
+    (void)width;
+    (void)height;
+#endif
+    return false;
+}
 
 }  // namespace
 
@@ -165,6 +192,7 @@ void Display::PumpEvents() {
     frameEvents_.clear();
     ++pumpCount_;
     SDL_Event event;
+    if (fullScreenCheck_ > 0) CheckFullScreenTook();
     while (SDL_PollEvent(&event)) {
         frameEvents_.push_back(event);
         switch (event.type) {
@@ -284,11 +312,58 @@ bool Display::SaveScreenshot(const std::string& path) {
 
 void Display::SetFullScreen(bool fullScreen) {
     if (headless_ || fullScreen == fullScreen_) return;
+    if (!fullScreen && coveringScreen_) {
+        // Full screen was made by hand: give the window its frame and place back.
+        coveringScreen_ = false;
+        fullScreen_ = false;
+        PlaceWindow(true, windowedRect_);
+        return;
+    }
+    if (fullScreen) {
+        SDL_GetWindowPosition(window_, &windowedRect_.x, &windowedRect_.y);
+        SDL_GetWindowSize(window_, &windowedRect_.w, &windowedRect_.h);
+    }
     if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("Display: cannot change full screen: ") + SDL_GetError());
         return;
     }
     fullScreen_ = fullScreen;
+    fullScreenCheck_ = kFullScreenCheckFrames;
+    UpdateScreenState();
+}
+
+void Display::CheckFullScreenTook() {
+    --fullScreenCheck_;
+    int realWidth = 0, realHeight = 0;
+    if (!SystemWindowSize(window_, realWidth, realHeight)) {
+        fullScreenCheck_ = 0;  // nothing to ask: SDL's word is all there is
+        return;
+    }
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (realWidth == width && realHeight == height) {
+        if (width != width_ || height != height_) UpdateScreenState();
+        return;
+    }
+    if (!fullScreen_ || coveringScreen_ || fullScreenCheck_ > 0) return;  // still on its way
+    // The window system never granted full screen (no window manager): cover the screen with a
+    // frameless window instead, which needs nobody's consent, so that what is drawn, laid out
+    // and hit is the window the player sees.
+    Log::Warning("Display: the window system kept the window at " + std::to_string(realWidth) + "x" +
+                 std::to_string(realHeight) + "; covering the screen with a frameless window instead");
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_Rect bounds{0, 0, 0, 0};
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (index < 0 || SDL_GetDisplayBounds(index, &bounds) != 0) bounds = windowedRect_;
+    coveringScreen_ = true;
+    PlaceWindow(false, bounds);
+}
+
+void Display::PlaceWindow(bool framed, const SDL_Rect& rect) {
+    SDL_SetWindowBordered(window_, framed ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowPosition(window_, rect.x, rect.y);
+    SDL_SetWindowSize(window_, rect.w, rect.h);
+    fullScreenCheck_ = kFullScreenCheckFrames;
     UpdateScreenState();
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <SDL_events.h>
+#include <SDL_rect.h>
 
 #include "engine/render/HookSet.h"
 #include "engine/render/RenderSystem.h"
@@ -90,6 +91,10 @@ private:
     bool Init(const DisplayOptions& options);
     void UpdateScreenState();
     void HandleWindowEvent(const SDL_Event& event);
+    // After a full-screen change: follows the window system's real size, and covers the
+    // screen by hand when full screen was never granted.
+    void CheckFullScreenTook();
+    void PlaceWindow(bool framed, const SDL_Rect& rect);
     bool WritePng(const std::string& path);
 
     bool headless_ = false;
@@ -100,6 +105,9 @@ private:
     int height_ = 0;
     float pixelsPerPoint_ = 1.0f;
     bool fullScreen_ = false;
+    bool coveringScreen_ = false;  // full screen made by a frameless window of the screen's size
+    int fullScreenCheck_ = 0;      // frames left to watch the window system's answer
+    SDL_Rect windowedRect_{0, 0, 0, 0};
     bool minimised_ = false;
     bool sdlStarted_ = false;
     std::vector<SDL_Event> frameEvents_;

@@ -201,7 +201,7 @@ std::string AnalyticsManager::FieldsToText(const AnalyticsFields& fields) {
 void AnalyticsManager::OnActiveSceneChanged(const Engine::SceneInfo& /*previous*/, const Engine::SceneInfo& next) {
     std::string name = next.name;
     if (name == "None") return;
-    if (game_mode > 0) name += "_" + std::to_string(game_mode);
+    if (game_mode > 0) (name += '_') += std::to_string(game_mode);
     for (auto& handler : OnScreenViewLog().Snapshot()) {
         try {
             handler(name, next);

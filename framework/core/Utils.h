@@ -149,7 +149,13 @@ public:
     static std::string EnumerableToString(const Sequence& sequence) {
         std::string out;
         size_t i = 0;
-        for (const auto& item : sequence) out += std::to_string(i++) + ":\t" + ToText(item) + "\n";
+        // Appended piece by piece: GCC 12 warns falsely on "literal" + string at -O2.
+        for (const auto& item : sequence) {
+            out += std::to_string(i++);
+            out += ":\t";
+            out += ToText(item);
+            out += '\n';
+        }
         return out;
     }
 
@@ -209,7 +215,11 @@ public:
         } else if constexpr (std::is_enum_v<T>) {
             return Engine::EnumName(value);
         } else if constexpr (IsPair<T>::value) {
-            return "[" + ToText(value.first) + ", " + ToText(value.second) + "]";
+            std::string out = "[";
+            out += ToText(value.first);
+            out += ", ";
+            out += ToText(value.second);
+            return out += "]";
         } else if constexpr (requires { value.Get(); value.Get()->GetName(); }) {
             return value.Get() ? value.Get()->GetName() : "null";
         } else {

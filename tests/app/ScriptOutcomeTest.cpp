@@ -3,10 +3,17 @@
 // reach it, and a tap that would be lost fails instead of passing silently.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/Run.h"
@@ -60,6 +67,37 @@ TEST(ScriptOutcome, EachRunEndsWithTheCodeAndTheLineItDeserves) {
         EXPECT_EQ(RunCase(c), c.exitCode);
         EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
     }
+}
+
+// The game started as a tester starts it, stopped by SIGTERM in the middle of its script.
+TEST(ScriptOutcome, ASignalStopsTheGameWithAFailureNamingTheLine) {
+    const auto folder = std::filesystem::temp_directory_path() / "dentist-sigterm";
+    std::filesystem::create_directories(folder);
+    const auto script = folder / "long.script", logFile = folder / "run.log";
+    std::ofstream(script) << "expect-scene MainMenu 10\nwait 60\nquit\n";
+    std::filesystem::remove(logFile);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);  // the tester's own saved data stays untouched
+        execl(DENTIST_BINARY, DENTIST_BINARY, "--headless", "--script", script.c_str(), "--log", logFile.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    auto logged = [&](const std::string& text) {
+        std::stringstream content;
+        content << std::ifstream(logFile).rdbuf();
+        return content.str().find(text) != std::string::npos;
+    };
+    for (int i = 0; i < 600 && !logged("script: active scene is MainMenu"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(logged("script: stopped at line 2 (wait) by a stop signal, before the script finished"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ScriptOutcome, TheQuitQuestionOnTheMainMenuComesAndGoesWithEscape) {

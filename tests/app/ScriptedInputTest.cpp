@@ -172,6 +172,20 @@ TEST_F(ScriptedScreen, TypeReachesTheFocusedFieldAndFailsClearlyWithoutOne) {
     EXPECT_EQ(field.GetText(), text);
 }
 
+TEST_F(ScriptedScreen, TapOnFailsClearlyWhenTheTapWouldBeLost) {
+    Square("Button", {200, 200});
+    Engine::Entity& sheet = Square("Sheet", {210, 210});  // drawn later, so on top
+    harness.Step();
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(Play("tap-on Button\n"), 1);
+    EXPECT_TRUE(log.Contains("'Button' is covered at (200, 200) by 'Sheet'", Engine::LogKind::Error));
+    sheet.SetActive(false);
+    EXPECT_EQ(Play("tap-on Button\n"), 0);
+    Engine::EventSystem::Current()->SetEnabled(false);
+    EXPECT_EQ(Play("tap-on Button\n"), 1);
+    EXPECT_TRUE(log.Contains("input is blocked: no event system takes taps", Engine::LogKind::Error));
+}
+
 TEST(ScriptedSeed, TheSameSeedRepeatsTheRunsDraws) {
     const std::string script = InlineScript("seed", "expect-scene MainMenu 5\nwait 0.5\nquit\n");
     auto drawAfter = [&](std::uint32_t seed) {

@@ -264,7 +264,7 @@ TEST(ContentBundle, ReadsFromSeveralThreadsAtOnce) {
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&] {
             for (int i = 0; i < 40; ++i) {
-                auto bytes = result.bundle->ReadAsset("a" + std::to_string(i));
+                auto bytes = result.bundle->ReadAsset(std::string("a").append(std::to_string(i)));
                 if (!bytes || bytes->size() != 1000u + static_cast<std::size_t>(i)) ++bad;
             }
         });

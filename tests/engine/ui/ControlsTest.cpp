@@ -192,7 +192,7 @@ TEST(ToggleGroupTest, OneOnAtATimeAndSwitchingOffOnlyWhenAllowed) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> journal;
     for (int i = 0; i < 3; ++i) {
-        Image& back = Box("t" + std::to_string(i), canvas.GetEntity(), {-100.0f + 100.0f * i, 0}, {80, 80});
+        Image& back = Box(std::string("t").append(std::to_string(i)), canvas.GetEntity(), {-100.0f + 100.0f * i, 0}, {80, 80});
         Image& tick = Box("tick", back.GetEntity(), {}, {40, 40}, Color::Green());
         Toggle& t = back.GetEntity().AddComponent<Toggle>();
         t.SetIsOnWithoutNotify(i == 0);

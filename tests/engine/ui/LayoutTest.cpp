@@ -176,7 +176,7 @@ TEST(LayoutGroups, GridFillsFromTheStartCornerWithFixedColumns) {
     group.SetConstraintCount(3);
     group.SetStartCorner(GridLayoutGroup::Corner::LowerRight);
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(Child("c" + std::to_string(i), grid, {}, {1, 1}).GetRectTransform());
+    for (int i = 0; i < 5; ++i) cells.push_back(Child(std::string("c").append(std::to_string(i)), grid, {}, {1, 1}).GetRectTransform());
     scene.harness.Step();
     const Rect g = ScreenRect(*grid.GetRectTransform());
     // Two rows of three (top-left aligned block); from the lower right, the first cell is the

@@ -61,7 +61,11 @@ TEST_F(Serialization, EveryFieldKindReadsFromDataAndSurvivesWritingBack) {
     EXPECT_EQ(p.tint, (Color{1, 0, 0, 128 / 255.0f}));
     EXPECT_EQ(p.area, (Rect{1, 2, 3, 4}));
     EXPECT_EQ(p.numbers, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(p.chart, (Chart{{"incisor", 1}, {{"molar", 0}, {"", 2}}}));
+    Chart chart;  // built step by step: GCC 12 warns falsely on the nested braced temporary
+    chart.front = Tooth{"incisor", 1};
+    chart.back.push_back(Tooth{"molar", 0});
+    chart.back.push_back(Tooth{std::string(), 2});
+    EXPECT_EQ(p.chart, chart);
     EXPECT_EQ(p.maybe, 5);
     EXPECT_EQ(p.other.Get(), a->GetChild(0));
     EXPECT_EQ(p.peer.Get(), &child);
