@@ -5,13 +5,17 @@
 #include "game/scripting/AnimatorNode.h"
 #include "game/scripting/BranchNode.h"
 #include "game/scripting/BufferManagerConditionProvider.h"
+#include "game/scripting/CameraOrthoNode.h"
+#include "game/scripting/ColorTweenNodes.h"
 #include "game/scripting/LevelObject.h"
 #include "game/scripting/MoneyPanel.h"
 #include "game/scripting/PatientAnimationNode.h"
+#include "game/scripting/RectTweenNodes.h"
 #include "game/scripting/SkeletalAnimationNode.h"
 #include "game/scripting/Star.h"
 #include "game/scripting/StarsController.h"
 #include "game/scripting/SwitchToSceneNode.h"
+#include "game/scripting/TransformTweenNodes.h"
 #include "game/scripting/WaitForNode.h"
 
 namespace Doable {
@@ -44,6 +48,43 @@ void RegisterControlNodes(Engine::TypeRegistry& registry) {
         .Base("Behaviour")
         .Field("m_key", &Custom::BufferManagerConditionProvider::m_key)
         .Field("m_invertResult", &Custom::BufferManagerConditionProvider::m_invertResult, false);
+}
+
+void RegisterTweenNodes(Engine::TypeRegistry& registry) {
+    registry.Enum<OperationType>("OperationType", {{"Add", 0}, {"Multiply", 1}, {"Set", 2}});
+    registry.Enum<Axis>("Doable.Axis", {{"X", 1}, {"Y", 2}, {"XY", 3}, {"Z", 4}, {"XZ", 5}, {"YZ", 6}, {"All", 7}});
+    registry.FlagEnum<ColorChannel>("ColorChannel", {{"None", 0}, {"Red", 1}, {"Green", 2}, {"Blue", 4}, {"Alpha", 8}});
+    registry.Enum<Engine::Space>("Space", {{"World", 0}, {"Self", 1}});
+    registry.Component<DoableTweenNode>("DoableTweenNode")
+        .Base("DoableNode")
+        .Field("m_operationType", &DoableTweenNode::m_operationType, OperationType::Set)
+        .Field("m_params", &DoableTweenNode::m_params, DoableTweenNode::DefaultParams());
+    registry.Component<TransformTweenNode>("TransformTweenNode")
+        .Base("DoableTweenNode")
+        .Field("m_axis", &TransformTweenNode::m_axis, Axis::All)
+        .Field("m_value", &TransformTweenNode::m_value);
+    registry.Component<MoveNode>("MoveNode").Base("TransformTweenNode").Field("m_space", &MoveNode::m_space, Engine::Space::World);
+    registry.Component<RotateNode>("RotateNode").Base("TransformTweenNode").Field("m_space", &RotateNode::m_space, Engine::Space::World);
+    registry.Component<ScaleNode>("ScaleNode").Base("TransformTweenNode");
+    registry.Component<RectMoveNode>("RectMoveNode")
+        .Base("DoableTweenNode")
+        .Field("m_axis", &RectMoveNode::m_axis, Axis::XY)
+        .Field("m_value", &RectMoveNode::m_value);
+    registry.Component<RectSizeNode>("RectSizeNode")
+        .Base("DoableTweenNode")
+        .Field("m_axis", &RectSizeNode::m_axis, Axis::XY)
+        .Field("m_value", &RectSizeNode::m_value);
+    registry.Component<SpriteSizeNode>("SpriteSizeNode")
+        .Base("DoableTweenNode")
+        .Field("m_axis", &SpriteSizeNode::m_axis, Axis::XY)
+        .Field("m_value", &SpriteSizeNode::m_value);
+    registry.Component<ColorTweenNode>("ColorTweenNode")
+        .Base("DoableTweenNode")
+        .Field("m_channel", &ColorTweenNode::m_channel, ColorChannel::All)
+        .Field("m_color", &ColorTweenNode::m_color, Engine::Color::White());
+    registry.Component<SpriteColorNode>("SpriteColorNode").Base("ColorTweenNode");
+    registry.Component<GraphicColorNode>("GraphicColorNode").Base("ColorTweenNode");
+    registry.Component<CameraOrthoNode>("CameraOrthoNode").Base("DoableTweenNode").Field("m_value", &CameraOrthoNode::m_value, 0.0f);
 }
 
 void RegisterAnimationNodes(Engine::TypeRegistry& registry) {
@@ -106,6 +147,7 @@ void RegisterProgress(Engine::TypeRegistry& registry) {
 
 void Register(Engine::TypeRegistry& registry) {
     RegisterControlNodes(registry);
+    RegisterTweenNodes(registry);
     RegisterAnimationNodes(registry);
     RegisterProgress(registry);
 }
