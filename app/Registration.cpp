@@ -10,6 +10,7 @@
 #include "engine/ui/Register.h"
 #include "engine/video/VideoRegistration.h"
 #include "framework/core/Register.h"
+#include "framework/media/Register.h"
 #include "framework/scenes/Register.h"
 #include "game/foundation/Register.h"
 #include "game/scripting/Register.h"
@@ -31,6 +32,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     RegisterDemoMenuTypes(registry);
     Vorn::Register(registry);
     Vorn::SceneManagement::Register(registry);
+    Vorn::Audio::Register(registry);
     Velmora::Register(registry);
     Doable::Register(registry);
     Vorn::RegisterServices(registry);
