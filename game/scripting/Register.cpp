@@ -1,5 +1,6 @@
 #include "game/scripting/Register.h"
 
+#include "engine/core/AssetField.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/scripting/ActionNode.h"
 #include "game/scripting/AnimatorNode.h"
@@ -12,6 +13,7 @@
 #include "game/scripting/PatientAnimationNode.h"
 #include "game/scripting/RectTweenNodes.h"
 #include "game/scripting/SkeletalAnimationNode.h"
+#include "game/scripting/SoundNodes.h"
 #include "game/scripting/Star.h"
 #include "game/scripting/StarsController.h"
 #include "game/scripting/SwitchToSceneNode.h"
@@ -87,6 +89,28 @@ void RegisterTweenNodes(Engine::TypeRegistry& registry) {
     registry.Component<CameraOrthoNode>("CameraOrthoNode").Base("DoableTweenNode").Field("m_value", &CameraOrthoNode::m_value, 0.0f);
 }
 
+void RegisterSoundNodes(Engine::TypeRegistry& registry) {
+    registry.Enum<SoundPlayMode>("SoundPlayMode", {{"Single", 0}, {"Random", 1}, {"All", 2}});
+    registry.Component<VornSoundNode>("VornSoundNode")
+        .Base("WaitNode")
+        .Field("m_playMode", &VornSoundNode::m_playMode, SoundPlayMode::Single)
+        .Field("m_group", &VornSoundNode::m_group, Vorn::StreamGroup::FX)
+        .Field("m_volume", &VornSoundNode::m_volume, 1.0f)
+        .Field("m_loop", &VornSoundNode::m_loop, false)
+        .Field("m_stopOnDisable", &VornSoundNode::m_stopOnDisable, false);
+    registry.Component<Custom::PlayLocalizedSoundNode>("PlayLocalizedSoundNode")
+        .Base("VornSoundNode")
+        .Field("m_soundNames", &Custom::PlayLocalizedSoundNode::m_soundNames);
+    registry.Component<Custom::PlayVornSoundNode>("PlayVornSoundNode")
+        .Base("VornSoundNode")
+        .Custom(
+            "m_clips",
+            [](Custom::PlayVornSoundNode& node, const Engine::Json& json, Engine::ReadContext& context) {
+                return Engine::ReadAssetListField(node.m_clips, json, context, "sound");
+            },
+            [](const Custom::PlayVornSoundNode& node, Engine::WriteContext&) { return Engine::WriteAssetListField(node.m_clips); });
+}
+
 void RegisterAnimationNodes(Engine::TypeRegistry& registry) {
     registry.Enum<AnimatorValue::ValueType>("AnimatorValue.ValueType", {{"Int", 0}, {"Float", 1}, {"Bool", 2}, {"Trigger", 3}});
     registry.Record<AnimatorValue>("AnimatorValue")
@@ -148,6 +172,7 @@ void RegisterProgress(Engine::TypeRegistry& registry) {
 void Register(Engine::TypeRegistry& registry) {
     RegisterControlNodes(registry);
     RegisterTweenNodes(registry);
+    RegisterSoundNodes(registry);
     RegisterAnimationNodes(registry);
     RegisterProgress(registry);
 }
