@@ -1,5 +1,6 @@
 #include "game/foundation/Register.h"
 
+#include "engine/core/AssetField.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -7,6 +8,7 @@
 #include "game/foundation/DragableObject.h"
 #include "game/foundation/DraggableBy2DLineItem.h"
 #include "game/foundation/DraggableItem2D.h"
+#include "game/foundation/DraggableItemSounds.h"
 #include "game/foundation/InputRelays.h"
 #include "game/foundation/Movers.h"
 #include "game/foundation/ReceivableItem.h"
@@ -114,6 +116,22 @@ void RegisterDragging(Engine::TypeRegistry& registry) {
         .Field("m_negativeOffset", &DraggableBy2DLineItem::m_negativeOffset, 1.0f)
         .Property("m_angle", &DraggableBy2DLineItem::angleInDegrees, &DraggableBy2DLineItem::setAngleInDegrees)
         .Field("m_space", &DraggableBy2DLineItem::m_space);
+
+    using ClipSlot = std::shared_ptr<Engine::AudioClipAsset> DraggableItemSounds::*;
+    auto clip = [](ClipSlot slot) {
+        return std::pair{[slot](DraggableItemSounds& c, const Engine::Json& json, Engine::ReadContext& context) {
+                             return Engine::ReadAssetField(c.*slot, json, context, "sound");
+                         },
+                         [slot](const DraggableItemSounds& c, Engine::WriteContext&) { return Engine::WriteAssetField(c.*slot); }};
+    };
+    auto [readPicked, writePicked] = clip(&DraggableItemSounds::m_pickedClip);
+    auto [readReleased, writeReleased] = clip(&DraggableItemSounds::m_releasedClip);
+    auto [readDragged, writeDragged] = clip(&DraggableItemSounds::m_draggedClip);
+    registry.Component<DraggableItemSounds>("DraggableItemSounds")
+        .Base("Behaviour")
+        .Custom("m_pickedClip", readPicked, writePicked)
+        .Custom("m_releasedClip", readReleased, writeReleased)
+        .Custom("m_draggedClip", readDragged, writeDragged);
 
     using Action = ReceivableItem::ReceivedActionType;
     registry.Enum<Action>("ReceivableItem.ReceivedActionType", {{"Nothing", 0},
