@@ -4,11 +4,17 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/scripting/ActionNode.h"
 #include "game/scripting/AnimatorNode.h"
+#include "game/scripting/BigStar.h"
 #include "game/scripting/BranchNode.h"
 #include "game/scripting/BufferManagerConditionProvider.h"
 #include "game/scripting/CameraOrthoNode.h"
+#include "game/scripting/CoinCounter.h"
 #include "game/scripting/ColorTweenNodes.h"
+#include "game/scripting/ExplosiveText.h"
+#include "game/scripting/GameWin.h"
+#include "game/scripting/LevelControllers.h"
 #include "game/scripting/LevelObject.h"
+#include "game/scripting/Medal.h"
 #include "game/scripting/MoneyPanel.h"
 #include "game/scripting/PatientAnimationNode.h"
 #include "game/scripting/RectTweenNodes.h"
@@ -16,6 +22,7 @@
 #include "game/scripting/SoundNodes.h"
 #include "game/scripting/Star.h"
 #include "game/scripting/StarsController.h"
+#include "game/scripting/SupportGameWin.h"
 #include "game/scripting/SwitchToSceneNode.h"
 #include "game/scripting/TransformTweenNodes.h"
 #include "game/scripting/WaitForNode.h"
@@ -144,6 +151,80 @@ void RegisterAnimationNodes(Engine::TypeRegistry& registry) {
         .Field("m_loop", &Custom::PatientAnimationNode::m_loop, false);
 }
 
+template <class T>
+Engine::TypeBuilder<T>& SoundField(Engine::TypeBuilder<T>& builder, const std::string& name,
+                                   std::shared_ptr<Engine::AudioClipAsset> T::*member) {
+    return builder.Custom(
+        name,
+        [member](T& owner, const Engine::Json& json, Engine::ReadContext& context) {
+            return Engine::ReadAssetField(owner.*member, json, context, "sound");
+        },
+        [member](const T& owner, Engine::WriteContext&) { return Engine::WriteAssetField(owner.*member); });
+}
+
+void RegisterWinWindow(Engine::TypeRegistry& registry) {
+    using namespace Velmora;
+    registry.Record<StarInfo>("StarInfo")
+        .Field("image", &StarInfo::image)
+        .Field("defaultTransform", &StarInfo::defaultTransform)
+        .Field("defaultColor", &StarInfo::defaultColor, Engine::Color::White())
+        .Field("m_animationNodes", &StarInfo::m_animationNodes);
+    auto window = registry.Component<GameWin>("GameWin")
+                       .Base("Behaviour")
+                       .Field("m_starInfos", &GameWin::m_starInfos)
+                       .Field("_button", &GameWin::_button)
+                       .Field("_nameLevel", &GameWin::_nameLevel)
+                       .Field("_moveNode", &GameWin::_moveNode)
+                       .Field("_panelCharacter", &GameWin::_panelCharacter)
+                       .Field("_panelAnim", &GameWin::_panelAnim)
+                       .Field("_coinsCount", &GameWin::_coinsCount)
+                       .Field("_particles", &GameWin::_particles)
+                       .Field("m_blocker", &GameWin::m_blocker)
+                       .Custom(
+                           "m_finishClipTestList",
+                           [](GameWin& w, const Engine::Json& json, Engine::ReadContext& context) {
+                               return Engine::ReadAssetListField(w.m_finishClipTestList, json, context, "sound");
+                           },
+                           [](const GameWin& w, Engine::WriteContext&) { return Engine::WriteAssetListField(w.m_finishClipTestList); })
+                       .Method("ClipGameWin", &GameWin::ClipGameWin)
+                       .Method("Hide", &GameWin::Hide);
+    SoundField(window, "m_finishSound", &GameWin::m_finishSound);
+    registry.Component<DentistPanelCharacter>("DentistPanelCharacter")
+        .Base("Behaviour")
+        .Field("_startOnAwake", &DentistPanelCharacter::_startOnAwake, false)
+        .Field("_startOnStart", &DentistPanelCharacter::_startOnStart, false)
+        .Field("_dravo", &DentistPanelCharacter::_dravo)
+        .Field("_quibb", &DentistPanelCharacter::_quibb)
+        .Field("_firstAnimation", &DentistPanelCharacter::_firstAnimation)
+        .Field("_idleAnimation", &DentistPanelCharacter::_idleAnimation)
+        .Method("Init", &DentistPanelCharacter::Init);
+    registry.Component<AdditionalSceneController>("AdditionalSceneController")
+        .Base("BaseSceneController")
+        .Field("_sceneNumber", &AdditionalSceneController::_sceneNumber, 0)
+        .Field("_levelObject", &AdditionalSceneController::_levelObject);
+    registry.Component<SimpleSceneController>("SimpleSceneController")
+        .Base("BaseSceneController")
+        .Field("m_defaultText", &SimpleSceneController::m_defaultText, std::string("Perfect!"));
+    registry.Component<SupportGameWin>("SupportGameWin")
+        .Base("Behaviour")
+        .Field("_tasks", &SupportGameWin::_tasks)
+        .Field("_levels", &SupportGameWin::_levels)
+        .Field("_completionController", &SupportGameWin::_completionController)
+        .Field("_nameLevel", &SupportGameWin::_nameLevel, std::vector<int>{7, 13, 14});
+    registry.Component<BigStar>("BigStar")
+        .Base("Behaviour")
+        .Field("_starsParticle", &BigStar::_starsParticle)
+        .Field("_target", &BigStar::_target)
+        .Field("_star", &BigStar::_star)
+        .Method("MoveBigStar", &BigStar::MoveBigStar);
+    registry.Component<ExplosiveText>("ExplosiveText")
+        .Base("Behaviour")
+        .Field("explosion", &ExplosiveText::explosion)
+        .Field("text", &ExplosiveText::text)
+        .Field("timeScale", &ExplosiveText::timeScale, 1.0f)
+        .Method("Play", &ExplosiveText::Play);
+}
+
 void RegisterProgress(Engine::TypeRegistry& registry) {
     using namespace Velmora;
     registry.Enum<DB::TypeLevelTask>("TypeLevelTask", {{"Another", 0}, {"ToothScaner", 1}, {"ProductSorter", 2},
@@ -155,16 +236,28 @@ void RegisterProgress(Engine::TypeRegistry& registry) {
         .Base("Asset")
         .Field("type", &DB::LevelObject::type, DB::TypeLevelTask::Another)
         .Field("m_levelIndex", &DB::LevelObject::m_levelIndex, 0);
-    registry.Component<UI::MoneyPanel>("MoneyPanel")
+    registry.Component<::UI::MoneyPanel>("MoneyPanel")
         .Base("Behaviour")
-        .Field("_moneyText", &UI::MoneyPanel::_moneyText)
-        .Field("_delay", &UI::MoneyPanel::_delay, 0.025f);
+        .Field("_moneyText", &::UI::MoneyPanel::_moneyText)
+        .Field("_delay", &::UI::MoneyPanel::_delay, 0.025f);
     registry.Component<StarsController>("StarsController")
         .Base("Behaviour")
         .Field("_levelsList", &StarsController::_levelsList)
         .Field("_starsList", &StarsController::_starsList)
         .Field("_starsCoeficient", &StarsController::_starsCoeficient, 3.5f);
-    registry.Component<UI::Map::Star>("Star").Base("Behaviour").Field("_onImage", &UI::Map::Star::_onImage);
+    auto medal = registry.Component<Medal>("Medal")
+                      .Base("Behaviour")
+                      .Field("_medalsList", &Medal::_medalsList)
+                      .Field("_startController", &Medal::_startController);
+    SoundField(medal, "m_finishSound", &Medal::m_finishSound);
+    registry.Component<CoinCounter>("CoinCounter")
+        .Base("Behaviour")
+        .Field("_particle", &CoinCounter::_particle)
+        .Field("_coinPrefab", &CoinCounter::_coinPrefab)
+        .Field("_coinSpeed", &CoinCounter::_coinSpeed, 500.0f)
+        .Field("_delay", &CoinCounter::_delay, 0.025f)
+        .Field("_textCount", &CoinCounter::_textCount);
+    registry.Component<::UI::Map::Star>("Star").Base("Behaviour").Field("_onImage", &::UI::Map::Star::_onImage);
 }
 
 }  // namespace
@@ -174,6 +267,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterTweenNodes(registry);
     RegisterSoundNodes(registry);
     RegisterAnimationNodes(registry);
+    RegisterWinWindow(registry);
     RegisterProgress(registry);
 }
 
