@@ -5,19 +5,19 @@
 #include "engine/input/Input.h"
 #include "game/scripting/Wallet.h"
 
-namespace Velmora::UI {
+namespace UI {
 
 void MoneyPanel::OnEnable() {
-    Show(Wallet::Gold());
-    Wallet::OnMoneyChanged += Vorn::SafeEvent<void()>::Callback::Bind(this, &MoneyPanel::OnMoneyChanged);
+    Show(Velmora::Wallet::Gold());
+    Velmora::Wallet::OnMoneyChanged += Vorn::SafeEvent<void()>::Callback::Bind(this, &MoneyPanel::OnMoneyChanged);
 }
 
 void MoneyPanel::OnDisable() {
-    Wallet::OnMoneyChanged -= Vorn::SafeEvent<void()>::Callback::Bind(this, &MoneyPanel::OnMoneyChanged);
+    Velmora::Wallet::OnMoneyChanged -= Vorn::SafeEvent<void()>::Callback::Bind(this, &MoneyPanel::OnMoneyChanged);
 }
 
 void MoneyPanel::Update() {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::M)) Wallet::SetGold(Wallet::Gold() + 100);
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::M)) Velmora::Wallet::SetGold(Velmora::Wallet::Gold() + 100);
 }
 
 void MoneyPanel::OnMoneyChanged() {
@@ -32,7 +32,7 @@ void MoneyPanel::OnMoneyChanged() {
 }
 
 Engine::Routine MoneyPanel::CountUp() {
-    while (_currentMoney < Wallet::Gold()) {
+    while (_currentMoney < Velmora::Wallet::Gold()) {
         Show(_currentMoney + 1);
         co_await Engine::WaitForSeconds{_delay};
     }
@@ -43,4 +43,4 @@ void MoneyPanel::Show(int money) {
     if (Engine::Text* text = _moneyText.Get()) text->SetText(std::to_string(money));
 }
 
-}  // namespace Velmora::UI
+}  // namespace UI

@@ -6,7 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 
-namespace Velmora::UI {
+namespace UI {
 
 class MoneyPanel : public Engine::Behaviour {
 public:
@@ -26,4 +26,4 @@ private:
     Engine::RoutineHandle counting_;
 };
 
-}  // namespace Velmora::UI
+}  // namespace UI

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 
-namespace Velmora::UI::Map {
+namespace UI::Map {
 
 class Star : public Engine::Behaviour {
 public:
@@ -14,4 +14,4 @@ public:
     Engine::Ref<Engine::Entity> _onImage;
 };
 
-}  // namespace Velmora::UI::Map
+}  // namespace UI::Map

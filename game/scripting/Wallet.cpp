@@ -1,19 +1,16 @@
 #include "game/scripting/Wallet.h"
 
 #include "engine/core/Prefs.h"
+#include "framework/core/Constants.h"
 #include "framework/core/NextFrameCall.h"
 
 namespace Velmora {
 
-namespace {
-constexpr const char* kGoldKey = "Gold";
-}
-
-int Wallet::Gold() { return Engine::Prefs::GetInt(kGoldKey, 0); }
+int Wallet::Gold() { return Engine::Prefs::GetInt(Constants::gold, 0); }
 
 void Wallet::SetGold(int gold) {
     if (gold <= Gold()) return;
-    Engine::Prefs::SetInt(kGoldKey, gold);
+    Engine::Prefs::SetInt(Constants::gold, gold);
     Vorn::NextFrameCall::SavePrefs();
     OnMoneyChanged.Invoke();
 }
@@ -24,7 +21,7 @@ void Wallet::PurchaseGold(int price, const std::function<void()>& onSucces, cons
         if (onFail) onFail();
         return;
     }
-    Engine::Prefs::SetInt(kGoldKey, gold - price);
+    Engine::Prefs::SetInt(Constants::gold, gold - price);
     Vorn::NextFrameCall::SavePrefs();
     OnMoneyChanged.Invoke();
     if (onSucces) onSucces();

@@ -135,11 +135,11 @@ TEST_F(Progress, TheMapShowsTheStarTotalRoundedToEven) {
 
 class GoldText : public Progress {
 protected:
-    Velmora::UI::MoneyPanel& MakePanel() {
+    UI::MoneyPanel& MakePanel() {
         Engine::Entity& entity = Engine::Entity::Create("Gold", nullptr, true);
         entity.SetActive(false);
         text = &entity.AddComponent<Engine::Text>();
-        auto& panel = entity.AddComponent<Velmora::UI::MoneyPanel>();
+        auto& panel = entity.AddComponent<UI::MoneyPanel>();
         panel._moneyText = text;
         entity.SetActive(true);
         return panel;
