@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/EngineServices.h"
+#include "app/GameScript.h"
 #include "app/InputScript.h"
 #include "app/Script.h"
 #include "app/Startup.h"
@@ -26,6 +27,7 @@ namespace {
 std::optional<std::vector<ScriptLine>> LoadScript(const std::string& file) {
     RegisterCoreScriptCommands();
     RegisterInputScriptCommands();
+    RegisterGameScriptCommands();
     auto text = Engine::Platform::ReadFile(file);
     if (!text) {
         std::fprintf(stderr, "dentist: cannot read script '%s'\n", file.c_str());

@@ -1,0 +1,64 @@
+#include "app/GameScript.h"
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "app/Script.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "game/scripting/DoableNode.h"
+#include "game/scripting/Wallet.h"
+
+namespace App {
+namespace {
+
+bool IsNumber(const std::string& text) {
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size();
+}
+
+// "NAME N [S]" or "N [S]": the count and the optional time limit must be numbers.
+ScriptCommands::Check CountAndTime(const std::string& command, size_t names) {
+    return [command, names](const ScriptLine& line) -> std::string {
+        if (line.args.size() < names + 1 || line.args.size() > names + 2)
+            return command + (names ? " takes a name, a count" : " takes a count") + " and an optional time";
+        for (size_t i = names; i < line.args.size(); ++i)
+            if (!IsNumber(line.args[i])) return command + ": '" + line.args[i] + "' is not a number";
+        return {};
+    };
+}
+
+// Passes once `value` reaches the count; fails with `describe` after the time limit.
+bool WaitForCount(ScriptStep& step, size_t names, const std::function<long long()>& value, const std::string& what) {
+    const long long wanted = std::atoll(step.line.args[names].c_str());
+    const long long now = value();
+    if (now >= wanted) {
+        Engine::Log::Info("script: " + what + " reached " + std::to_string(now));
+        return true;
+    }
+    const double within = step.line.args.size() > names + 1 ? std::strtod(step.line.args[names + 1].c_str(), nullptr) : 10.0;
+    if (step.elapsed >= within)
+        step.failure = "expected " + what + " to reach " + std::to_string(wanted) + ", but it is " + std::to_string(now);
+    return false;
+}
+
+}  // namespace
+
+void RegisterGameScriptCommands() {
+    ScriptCommands::Register(
+        "expect-use-count",
+        [](ScriptStep& step) {
+            const std::string& name = step.line.args[0];
+            Engine::Entity* entity = Engine::Entity::Find(name);
+            Doable::DoableNode* node = entity ? entity->GetComponent<Doable::DoableNode>() : nullptr;
+            return WaitForCount(step, 1, [node] { return node ? node->useCount() : -1LL; }, "the use count of node '" + name + "'");
+        },
+        CountAndTime("expect-use-count", 1));
+    ScriptCommands::Register(
+        "expect-gold", [](ScriptStep& step) { return WaitForCount(step, 0, [] { return Velmora::Wallet::Gold(); }, "the gold"); },
+        CountAndTime("expect-gold", 0));
+}
+
+}  // namespace App

@@ -1,0 +1,10 @@
+#pragma once
+namespace App {
+
+// Script commands that look at the game's own state:
+//   expect-use-count NODE N [S]   the scripted node on the active entity NODE has completed at
+//                                 least N times within S seconds (default 10)
+//   expect-gold N [S]             the purse holds at least N gold within S seconds (default 10)
+void RegisterGameScriptCommands();
+
+}  // namespace App
