@@ -6,6 +6,7 @@
 #include "framework/core/HiddenInformation.h"
 #include "framework/core/HiddenMenuExtension.h"
 #include "framework/media/AudioControllerBase.h"
+#include "framework/media/AudioPlayTrack.h"
 #include "framework/media/SoundComponents.h"
 
 namespace Vorn::Audio {
@@ -69,6 +70,7 @@ void Register(Engine::TypeRegistry& registry) {
 
     Utility::HiddenMenuExtensions::AddUtility(registry, "Vorn.Audio.AudioControllerBase", "AddMuteMusicToHiddenMenu", 0,
                                               &AudioControllerBase::AddMuteMusicToHiddenMenu);
+    Timeline::AudioPlayTrack::Install();
     HiddenInformation::audioFollowsTimeScale = [](bool follow) { AudioControllerBase::ChangeHandleTimeScaleForAudio(follow); };
 }
 
