@@ -96,16 +96,6 @@ protected:
         RunForReal([&] { return loader->isDone(); }, seconds);
         return got;
     }
-    // The server runs in real time: frames are stepped with real pauses between them.
-    bool RunForReal(const std::function<bool()>& condition, double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            harness->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    }
     size_t FilesInCache() const {
         size_t n = 0;
         std::error_code ec;
