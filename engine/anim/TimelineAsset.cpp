@@ -78,6 +78,7 @@ std::shared_ptr<TimelineAsset> TimelineAsset::FromJson(const Json& json, std::st
         }
         AnimData::Optional(t, "binding", track.bindingPath, context);
         AnimData::Optional(t, "muted", track.muted, context);
+        track.data = t;
         if (auto clips = t.find("clips"); clips != t.end()) {
             auto clipsScope = context.At("clips");
             if (AnimData::ExpectArray(*clips, context)) {

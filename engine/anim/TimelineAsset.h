@@ -42,6 +42,7 @@ struct TimelineTrack {
     bool muted = false;
     std::vector<TimelineClip> clips;      // by start
     std::vector<TimelineMarker> markers;  // by time
+    Json data;                            // the whole track object, for what the track's kind reads
 };
 
 class TimelineAsset : public Asset {

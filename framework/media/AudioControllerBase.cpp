@@ -18,6 +18,7 @@
 #include "framework/core/Utils.h"
 #include "framework/core/VornDebug.h"
 #include "framework/core/VornSettings.h"
+#include "framework/scenes/LocalizationManager.h"
 #include "framework/scenes/SceneLoaderBase.h"
 
 namespace Vorn::Audio {
@@ -270,6 +271,9 @@ float ClampVolume(float volume) { return std::isfinite(volume) ? std::clamp(volu
 AudioClipPtr SoundLookup::GetSound(std::string_view name) {
     if (name.empty()) return nullptr;
     if (resolver_) return resolver_(name);
+    // The localization facade knows the clips of every language once it is set up; before
+    // that (an early sound at start-up) the language-independent folder still answers.
+    if (LocalizationManager::storage()) return LocalizationManager::GetSound(std::string(name));
     return FromResources(name);
 }
 

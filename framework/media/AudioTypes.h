@@ -25,9 +25,10 @@ bool SameSoundName(std::string_view a, std::string_view b);
 // Volumes live in 0..1; what is not a number counts as full.
 float ClampVolume(float volume);
 
-// Turns a sound name into its clip. The localization facade plugs its per-language lookup in
-// here; until it does, names are the file names of content/Resources/Sounds/NonLanguage/
-// (without extension). A name that finds nothing logs one error naming it and gives null.
+// Turns a sound name into its clip: through the localization facade (a clip per language)
+// once it has its storage, before that from content/Resources/Sounds/NonLanguage/ by file
+// name without extension. A resolver set here (tests, tools) takes the place of both. A name
+// that finds nothing logs one error naming it and gives null.
 class SoundLookup {
 public:
     using Resolver = std::function<AudioClipPtr(std::string_view name)>;

@@ -6,7 +6,13 @@
 #include "framework/core/HiddenInformation.h"
 #include "framework/core/HiddenMenuExtension.h"
 #include "framework/media/AudioControllerBase.h"
+#include "framework/media/AudioPlayTrack.h"
 #include "framework/media/SoundComponents.h"
+#include "framework/media/VideoComponents.h"
+#include "framework/media/VideoPlayback.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace Vorn::Audio {
 
@@ -67,8 +73,40 @@ void Register(Engine::TypeRegistry& registry) {
         .Base("ToggleButton")
         .Field("ToggleType", &AudioToggle::ToggleType, Toggles::Sounds);
 
+    using namespace Video;
+    registry.Enum<VideoMode>("VideoMode", {{"VideoClip", 0}, {"LocalPath", 1}, {"AssetBundle", 2}, {"URLAndCache", 3}});
+    registry.Enum<AudioMode>("AudioMode", {{"FromVideo", 0}, {"AudioName", 1}, {"AudioClip", 2}});
+    registry.Record<VideoHandler>("VideoHandler")
+        .Field("videoMode", &VideoHandler::videoMode, VideoMode::LocalPath)
+        .Field("videoSource", &VideoHandler::videoSource)
+        .Field("bundleIndex", &VideoHandler::bundleIndex, 0)
+        .Field("aspectRatio", &VideoHandler::aspectRatio, Engine::VideoAspectMode::FitHorizontally)
+        .Field("audioMode", &VideoHandler::audioMode, AudioMode::FromVideo)
+        .Field("audioName", &VideoHandler::audioName)
+        .Field("volume", &VideoHandler::volume, 1.0f)
+        .Field("nextScene", &VideoHandler::nextScene);
+    registry.Component<PlayVideoButton>("PlayVideoButton").Base("PointerClickBase").Field("videoInfo", &PlayVideoButton::videoInfo);
+    registry.Component<DownloadAndCacheVideos>("DownloadAndCacheVideos")
+        .Base("Behaviour")
+        .Field("root", &DownloadAndCacheVideos::root)
+        .Field("urlVideo", &DownloadAndCacheVideos::urlVideo)
+        .Field("awakeCacheInEditor", &DownloadAndCacheVideos::awakeCacheInEditor, true)
+        .Method("PrepareAll", &DownloadAndCacheVideos::PrepareAll)
+        .Method("StopPrepare", &DownloadAndCacheVideos::StopPrepare);
+    registry.Component<VideoPlayback>("VideoPlayback")
+        .Base("Behaviour")
+        .Field("player", &VideoPlayback::player)
+        .Field("skipBtnRect", &VideoPlayback::skipBtnRect)
+        .Field("restartBtnRect", &VideoPlayback::restartBtnRect)
+        .Field("fadeImage", &VideoPlayback::fadeImage)
+        .Field("fadeAplha", &VideoPlayback::fadeAplha, 0.5f)
+        .Method("SkipVideo", &VideoPlayback::SkipVideo)
+        .Method("RestartVideo", &VideoPlayback::RestartVideo);
+    registry.StartupHook(Engine::StartupPhase::BeforeSceneLoad, "SplashMovie.Play", [] { SplashMovie::Play(); });
+
     Utility::HiddenMenuExtensions::AddUtility(registry, "Vorn.Audio.AudioControllerBase", "AddMuteMusicToHiddenMenu", 0,
                                               &AudioControllerBase::AddMuteMusicToHiddenMenu);
+    Timeline::AudioPlayTrack::Install();
     HiddenInformation::audioFollowsTimeScale = [](bool follow) { AudioControllerBase::ChangeHandleTimeScaleForAudio(follow); };
 }
 

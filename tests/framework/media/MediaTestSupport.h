@@ -2,7 +2,10 @@
 // A headless game with the media library on the null audio output: the scene fixture's
 // scenes and resources, every voice advanced each frame, sound names resolved from a table of
 // synthesised clips, and the audio controller, vibration and adverts' mute starting fresh.
+#include <chrono>
+#include <functional>
 #include <map>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
+#include "engine/video/VideoRegistration.h"
 #include "framework/media/AudioController.h"
 #include "framework/media/Register.h"
 #include "framework/media/Vibration.h"
@@ -41,6 +45,7 @@ protected:
         static bool registered = false;
         if (!registered) {
             Engine::RegisterAudioTypes(Engine::TypeRegistry::Get());
+            Engine::RegisterVideoTypes(Engine::TypeRegistry::Get());
             Vorn::Audio::Register(Engine::TypeRegistry::Get());
             registered = true;
         }
@@ -64,6 +69,17 @@ protected:
         SoundLookup::SetResolver({});
         Engine::Time::SetTimeScale(1.0f);
         SceneFixture::TearDown();
+    }
+
+    // For work that runs in real time (a server, a decoder): frames with real pauses between them.
+    bool RunForReal(const std::function<bool()>& condition, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            harness->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
 
     Engine::MemoryPrefsStore& Prefs() { return static_cast<Engine::MemoryPrefsStore&>(*Engine::Prefs::Store()); }
