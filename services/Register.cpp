@@ -8,7 +8,10 @@
 #include "services/ApplicationInfo.h"
 #include "services/BannerLifecycle.h"
 #include "services/BannerListener.h"
+#include "services/InAppUpdate.h"
 #include "services/InterstitialAdsOffer.h"
+#include "services/NativeNotifications.h"
+#include "services/StoreLinks.h"
 
 namespace Vorn {
 
@@ -34,8 +37,43 @@ void RegisterServices(Engine::TypeRegistry& registry) {
     registry.Component<ADS::BannerPannelCollider>("BannerPannelCollider")
         .Base("BannerListener")
         .Field("margin", &ADS::BannerPannelCollider::margin, 0.2f);
+    registry.Component<OpenPolicyURL>("OpenPolicyURL")
+        .Base("PointerClickBase")
+        .Field("openTermsOfUse", &OpenPolicyURL::openTermsOfUse, false);
+    registry.Component<OpenURL>("OpenURL")
+        .Base("PointerClickBase")
+        .Field("URL", &OpenURL::URL, std::string(OpenURL::developerSite))
+        .Field("overrideForIOS", &OpenURL::overrideForIOS, std::string());
+    registry.Component<UpdateAppButton>("UpdateAppButton").Base("Behaviour");
+
+    using Notification = NativeNotifications::Builder;
+    registry.Record<Notification>("NativeNotifications.Builder")
+        .Field("id", &Notification::id, -1)
+        .Field("title", &Notification::title, std::string())
+        .Field("message", &Notification::message, std::string())
+        .Field("targetTime", &Notification::targetTime, int64_t{0})
+        .Field("repeatRate", &Notification::repeatRate, int64_t{0})
+        .Field("intentInfo", &Notification::intentInfo, std::string())
+        .Field("sound", &Notification::sound, true)
+        .Field("visibleIcon", &Notification::visibleIcon, true)
+        .Field("url", &Notification::url, std::string())
+        .Field("backgroundName", &Notification::backgroundName, std::string(NativeNotifications::defaultBackgroundName))
+        .Field("smallIconName", &Notification::smallIconName, std::string(NativeNotifications::defaultSmallIconName))
+        .Field("styleName", &Notification::styleName, std::string(NativeNotifications::defaultStyleName))
+        .Field("isCustomNotification", &Notification::isCustomNotification, false);
+    registry.Record<LocalizedNotify>("LocalizedNotify")
+        .Field("lang", &LocalizedNotify::lang, 10)
+        .Field("title", &LocalizedNotify::title, std::string())
+        .Field("message", &LocalizedNotify::message, std::string());
+    registry.Component<NotificationBuilder>("NotificationBuilder")
+        .Base("Behaviour")
+        .Field("awakeBuild", &NotificationBuilder::awakeBuild, true)
+        .Field("info", &NotificationBuilder::info)
+        .Field("localizedText", &NotificationBuilder::localizedText);
+
     SceneManagement::SceneLoaderBase::InitializeSceneOffer<SceneManagement::InterstitialAdsOffer>(registry);
 
+    registry.StartupHook(Engine::StartupPhase::BeforeSceneLoad, "InAppUpdate.Init", &Services::InAppUpdate::Init);
     registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "AdsManager.StaticAwake", &AdsManager::StaticAwake);
     registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "SmallBannerLifecycle.StaticAwake",
                          &ADS::SmallBannerLifecycle::StaticAwake);
