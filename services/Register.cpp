@@ -1,6 +1,8 @@
 #include "services/Register.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/services/DesktopAdMediation.h"
+#include "engine/services/Registry.h"
 #include "framework/core/ConstSettings.h"
 #include "framework/scenes/SceneLoader.h"
 #include "services/AdsManager.h"
@@ -11,6 +13,7 @@
 #include "services/InAppUpdate.h"
 #include "services/InterstitialAdsOffer.h"
 #include "services/NativeNotifications.h"
+#include "services/SimulatedAdvertPanel.h"
 #include "services/StoreLinks.h"
 
 namespace Vorn {
@@ -22,6 +25,7 @@ void RegisterServices(Engine::TypeRegistry& registry) {
         return ConstSettings::OwnListing{info->bundleId, info->trackId};
     });
 
+    Engine::Services::Registry::SetAds(std::make_shared<Engine::Services::DesktopAdMediation>(AdsManager::GamePreset()));
     // Adverts between scenes are a phone's; on the desktop the transition goes straight on.
     SceneLoader::advertising.showInterstitial = [] {
         if (AdsManager::IsAdsEnabled()) AdsManager::ShowInterstitial();
@@ -32,6 +36,7 @@ void RegisterServices(Engine::TypeRegistry& registry) {
     SceneLoader::advertising.showBanner = [] { AdsManager::ShowSmallBanner(); };
     SceneLoader::advertising.hideBanner = [] { AdsManager::HideSmallBanner(); };
 
+    registry.Component<ADS::SimulatedAdvertPanel>("SimulatedAdvertPanel").Base("Behaviour");
     registry.Component<ADS::BannerAdObject>("BannerAdObject").Base("Behaviour");
     registry.Component<ADS::BannerListener>("BannerListener").Base("Behaviour");
     registry.Component<ADS::BannerPannelCollider>("BannerPannelCollider")
