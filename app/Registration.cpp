@@ -10,7 +10,10 @@
 #include "engine/ui/Register.h"
 #include "engine/video/VideoRegistration.h"
 #include "framework/core/Register.h"
+#include "framework/media/Register.h"
 #include "framework/scenes/Register.h"
+#include "game/foundation/Register.h"
+#include "game/scripting/Register.h"
 #include "services/Register.h"
 
 namespace App {
@@ -29,6 +32,9 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     RegisterDemoMenuTypes(registry);
     Vorn::Register(registry);
     Vorn::SceneManagement::Register(registry);
+    Vorn::Audio::Register(registry);
+    Velmora::Register(registry);
+    Doable::Register(registry);
     Vorn::RegisterServices(registry);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Resources.h"
 #include "engine/core/Serialization.h"
@@ -38,6 +39,30 @@ Json WriteAssetField(const std::shared_ptr<T>& asset) {
     std::string path = Resources::PathOf(*asset);
     if (path.empty()) return nullptr;
     return Json{{"asset", path}};
+}
+
+// A list of such assets: [{"asset": "A"}, null, ...].
+template <class T>
+bool ReadAssetListField(std::vector<std::shared_ptr<T>>& out, const Json& json, ReadContext& context, std::string_view what) {
+    if (!json.is_array()) {
+        context.Error("expected an array of " + std::string(what) + "s, got " + std::string(JsonTypeName(json)));
+        return false;
+    }
+    std::vector<std::shared_ptr<T>> read;
+    for (const auto& entry : json) {
+        std::shared_ptr<T> asset;
+        if (!ReadAssetField(asset, entry, context, what)) return false;
+        read.push_back(std::move(asset));
+    }
+    out = std::move(read);
+    return true;
+}
+
+template <class T>
+Json WriteAssetListField(const std::vector<std::shared_ptr<T>>& assets) {
+    Json out = Json::array();
+    for (const auto& asset : assets) out.push_back(WriteAssetField(asset));
+    return out;
 }
 
 }  // namespace Engine

@@ -31,13 +31,16 @@ public:
             Log::Info("Vibration: would vibrate for " + std::to_string(*ms) + " ms (no vibrator on this platform)");
         } else if (method == "VibratePattern") {
             auto* pattern = in.Get<std::vector<std::int64_t>>(0);
-            auto* repeat = in.Get<std::int64_t>(1);
-            if (!pattern || !repeat || *repeat < -1 || *repeat >= static_cast<std::int64_t>(pattern->size())) {
-                Log::Error("Vibration: VibratePattern needs a pattern and a repeat index inside it (or -1)");
+            // The game passes the pattern alone (played once); a repeat index may follow it.
+            const std::int64_t* given = in.Count() > 1 ? in.Get<std::int64_t>(1) : nullptr;
+            const std::int64_t repeat = given ? *given : -1;
+            if (!pattern || (in.Count() > 1 && !given) || repeat < -1 ||
+                repeat >= static_cast<std::int64_t>(pattern->size())) {
+                Log::Error("Vibration: VibratePattern needs a pattern and, if given, a repeat index inside it (or -1)");
                 return {};
             }
             Log::Info("Vibration: would vibrate a pattern of " + std::to_string(pattern->size()) + " steps, repeat " +
-                      std::to_string(*repeat));
+                      std::to_string(repeat));
         } else if (method == "Stop") {
             Log::Info("Vibration: would stop vibrating");
         } else if (method == "HasVibrator") {

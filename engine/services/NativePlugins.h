@@ -22,7 +22,7 @@ namespace Engine::Services {
 
 // The classes the game calls and what they answer (desktop plugins: DesktopPlugins.h).
 namespace PluginClass {
-// Vibrate(ms), VibratePattern(pattern ms list, repeat index or -1), Stop(), HasVibrator() -> bool
+// Vibrate(ms), VibratePattern(pattern ms list[, repeat index or -1; once when left out]), Stop(), HasVibrator() -> bool
 constexpr std::string_view Vibration = "com.rovididudoz.nativevibration.Vibration";
 // Each with the activity first: initNotification(JSON record), cancelAllNotification(),
 // cancelNotificationById(id), cancelObsoleteNotifications(), restoreNotifications(),

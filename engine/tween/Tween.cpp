@@ -274,6 +274,10 @@ bool Tween::IsBackwards() const {
     auto* c = Live();
     return c && c->backwards;
 }
+bool Tween::IsInitialized() const {
+    auto* c = Live();
+    return c && (c->captured || c->delayDone || c->elapsed > 0.0);
+}
 bool Tween::HasStarted() const {
     auto* c = Live();
     return c && c->delayDone;

@@ -91,6 +91,9 @@ public:
     bool IsBackwards() const;
     // False while the tween waits out its delay.
     bool HasStarted() const;
+    // True once the tween has begun to play (its delay counting included): from then on its
+    // timing settings (delay, loops, speed based, relative, From) no longer change.
+    bool IsInitialized() const;
     // Seconds played, loops included (or within the current loop), delay excluded.
     float Elapsed(bool includeLoops = true) const;
     // All loops (infinity for endless ones) or one loop. A speed-based tween knows its

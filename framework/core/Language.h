@@ -4,6 +4,11 @@
 // addresses, so they are spelled exactly as the content expects. The localization facade
 // (framework/scenes) names this type Languages::Language.
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Vorn {
 
@@ -17,5 +22,14 @@ enum class Language : int32_t {
     Ukrainian = 38, Vietnamese = 39,
     Hindi = 50, Filipino = 51, Kazakh = 52, Taiwanese = 53,
 };
+
+// Every member with its name, None first, in number order.
+const std::vector<std::pair<Language, std::string_view>>& LanguageNames();
+// The member's name ("English"); a number that is no member prints as its decimal digits.
+std::string LanguageName(Language language);
+// The name in lower case ("english"), as content addresses and clip folders spell it.
+std::string LanguageLowerName(Language language);
+// The member named by the text (exactly, or ignoring ASCII case); numbers are no names.
+std::optional<Language> LanguageFromName(std::string_view name, bool ignoreCase);
 
 }  // namespace Vorn

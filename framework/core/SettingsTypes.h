@@ -2,6 +2,7 @@
 // Small value types the settings record stores; their behaviour belongs to the subsystems
 // that read them (scene transitions, text tables, audio groups).
 #include <cstdint>
+#include <string>
 
 namespace Vorn {
 
@@ -30,6 +31,16 @@ struct AudioGroupSettings {
     bool isMusicLike = false;
     bool isSoloGroup = false;
     float volume_multiplier = 1.0f;
+
+    // "FX", "VOICE", "MUSIC", else "Id " and the index; part of the groups' preference keys.
+    static std::string GetDefaultNameGroup(int index) {
+        switch (index) {
+            case FX: return "FX";
+            case VOICE: return "VOICE";
+            case MUSIC: return "MUSIC";
+            default: return "Id " + std::to_string(index);
+        }
+    }
 };
 }  // namespace Audio
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/KeyListener.h"
+#include "framework/scenes/InitLocalization.h"
 #include "framework/scenes/LoadingWidgets.h"
 #include "framework/scenes/NoInternetPlug.h"
 #include "framework/scenes/SceneLoaderBase.h"
@@ -59,6 +60,7 @@ void Register(Engine::TypeRegistry& registry) {
     // Keys are not heard while a transition runs.
     KeyListener::isLoadingLevel = [] { return SceneLoaderBase::IsLoadingLevel(); };
     registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "SceneLoaderBase.StaticAwake", [] { SceneLoaderBase::StaticAwake(); });
+    registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "InitLocalization.Init", [] { Localization::InitLocalization::Init(); });
 }
 
 }  // namespace Vorn::SceneManagement

@@ -76,6 +76,8 @@ TEST(NativePluginsTest, DesktopPluginsAnswerSensiblyAndLogTheRest) {
     NativePlugins::CallStatic(PluginClass::Vibration, "Vibrate", NativePlugins::CurrentActivity(), 40);
     EXPECT_TRUE(h.GetLog().Contains("would vibrate for 40 ms"));
     NativePlugins::CallStatic(PluginClass::Vibration, "VibratePattern", std::vector<std::int64_t>{0, 50, 20}, 5);
+    NativePlugins::CallStatic(PluginClass::Vibration, "VibratePattern", std::vector<std::int64_t>{0, 50, 20});
+    EXPECT_TRUE(h.GetLog().Contains("would vibrate a pattern of 3 steps, repeat -1"));
     NativePlugins::CallStatic(PluginClass::Notification, "initNotification", NativePlugins::CurrentActivity(),
                               std::string(R"({"id":7,"title":"Teeth"})"));
     EXPECT_TRUE(h.GetLog().Contains(R"(would schedule {"id":7,"title":"Teeth"})"));

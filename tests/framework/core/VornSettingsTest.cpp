@@ -49,7 +49,9 @@ protected:
 
 TEST_F(VornSettingsTest, ShippedRecordHoldsEveryFieldAtItsDefault) {
     UseResources("");
-    const VornSettingsData defaults;
+    VornSettingsData defaults;
+    // The one field the game sets: its texts come from JSON tables.
+    defaults.locale_text_format = Vorn::TextFormat::JsonSingleRoot;
     EXPECT_EQ(Fields(VornSettings::settings()), Fields(defaults));
     EXPECT_EQ(log.ErrorCount(), 0u);
 

@@ -1,0 +1,180 @@
+#include "game/scripting/Register.h"
+
+#include "engine/core/AssetField.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/scripting/ActionNode.h"
+#include "game/scripting/AnimatorNode.h"
+#include "game/scripting/BranchNode.h"
+#include "game/scripting/BufferManagerConditionProvider.h"
+#include "game/scripting/CameraOrthoNode.h"
+#include "game/scripting/ColorTweenNodes.h"
+#include "game/scripting/LevelObject.h"
+#include "game/scripting/MoneyPanel.h"
+#include "game/scripting/PatientAnimationNode.h"
+#include "game/scripting/RectTweenNodes.h"
+#include "game/scripting/SkeletalAnimationNode.h"
+#include "game/scripting/SoundNodes.h"
+#include "game/scripting/Star.h"
+#include "game/scripting/StarsController.h"
+#include "game/scripting/SwitchToSceneNode.h"
+#include "game/scripting/TransformTweenNodes.h"
+#include "game/scripting/WaitForNode.h"
+
+namespace Doable {
+
+namespace {
+
+void RegisterControlNodes(Engine::TypeRegistry& registry) {
+    registry.Enum<AwakeType>("AwakeType", {{"None", 0}, {"Once", 1}, {"OnEnable", 2}});
+    registry.Component<DoableNode>("DoableNode")
+        .Base("Behaviour")
+        .Field("m_awakeType", &DoableNode::m_awakeType, AwakeType::OnEnable)
+        .Field("m_nextNodes", &DoableNode::m_nextNodes)
+        .Field("m_time", &DoableNode::m_time, 1.0f)
+        .Method("Do", &DoableNode::Do)
+        .Method("Cancel", &DoableNode::Cancel);
+    registry.Component<WaitNode>("WaitNode").Base("DoableNode").Field("m_realtime", &WaitNode::m_realtime, false);
+    registry.Enum<WaitForNode::WaitType>("WaitType", {{"All", 0}, {"Any", 1}});
+    registry.Component<WaitForNode>("WaitForNode")
+        .Base("WaitNode")
+        .Field("m_waitCondition", &WaitForNode::m_waitCondition, WaitForNode::WaitType::All)
+        .Field("m_waitForNodes", &WaitForNode::m_waitForNodes);
+    registry.Component<ActionNode>("ActionNode").Base("WaitNode").Field("m_action", &ActionNode::m_action);
+    registry.Component<SwitchToSceneNode>("SwitchToSceneNode").Base("WaitNode").Field("m_scene", &SwitchToSceneNode::m_scene);
+    registry.Component<Custom::BranchNode>("BranchNode")
+        .Base("DoableNode")
+        .Field("m_conditionProvider", &Custom::BranchNode::m_conditionProvider)
+        .Field("m_trueNodes", &Custom::BranchNode::m_trueNodes)
+        .Field("m_falseNodes", &Custom::BranchNode::m_falseNodes);
+    registry.Component<Custom::BufferManagerConditionProvider>("BufferManagerConditionProvider")
+        .Base("Behaviour")
+        .Field("m_key", &Custom::BufferManagerConditionProvider::m_key)
+        .Field("m_invertResult", &Custom::BufferManagerConditionProvider::m_invertResult, false);
+}
+
+void RegisterTweenNodes(Engine::TypeRegistry& registry) {
+    registry.Enum<OperationType>("OperationType", {{"Add", 0}, {"Multiply", 1}, {"Set", 2}});
+    registry.Enum<Axis>("Doable.Axis", {{"X", 1}, {"Y", 2}, {"XY", 3}, {"Z", 4}, {"XZ", 5}, {"YZ", 6}, {"All", 7}});
+    registry.FlagEnum<ColorChannel>("ColorChannel", {{"None", 0}, {"Red", 1}, {"Green", 2}, {"Blue", 4}, {"Alpha", 8}});
+    registry.Enum<Engine::Space>("Space", {{"World", 0}, {"Self", 1}});
+    registry.Component<DoableTweenNode>("DoableTweenNode")
+        .Base("DoableNode")
+        .Field("m_operationType", &DoableTweenNode::m_operationType, OperationType::Set)
+        .Field("m_params", &DoableTweenNode::m_params, DoableTweenNode::DefaultParams());
+    registry.Component<TransformTweenNode>("TransformTweenNode")
+        .Base("DoableTweenNode")
+        .Field("m_axis", &TransformTweenNode::m_axis, Axis::All)
+        .Field("m_value", &TransformTweenNode::m_value);
+    registry.Component<MoveNode>("MoveNode").Base("TransformTweenNode").Field("m_space", &MoveNode::m_space, Engine::Space::World);
+    registry.Component<RotateNode>("RotateNode").Base("TransformTweenNode").Field("m_space", &RotateNode::m_space, Engine::Space::World);
+    registry.Component<ScaleNode>("ScaleNode").Base("TransformTweenNode");
+    registry.Component<RectMoveNode>("RectMoveNode")
+        .Base("DoableTweenNode")
+        .Field("m_axis", &RectMoveNode::m_axis, Axis::XY)
+        .Field("m_value", &RectMoveNode::m_value);
+    registry.Component<RectSizeNode>("RectSizeNode")
+        .Base("DoableTweenNode")
+        .Field("m_axis", &RectSizeNode::m_axis, Axis::XY)
+        .Field("m_value", &RectSizeNode::m_value);
+    registry.Component<SpriteSizeNode>("SpriteSizeNode")
+        .Base("DoableTweenNode")
+        .Field("m_axis", &SpriteSizeNode::m_axis, Axis::XY)
+        .Field("m_value", &SpriteSizeNode::m_value);
+    registry.Component<ColorTweenNode>("ColorTweenNode")
+        .Base("DoableTweenNode")
+        .Field("m_channel", &ColorTweenNode::m_channel, ColorChannel::All)
+        .Field("m_color", &ColorTweenNode::m_color, Engine::Color::White());
+    registry.Component<SpriteColorNode>("SpriteColorNode").Base("ColorTweenNode");
+    registry.Component<GraphicColorNode>("GraphicColorNode").Base("ColorTweenNode");
+    registry.Component<CameraOrthoNode>("CameraOrthoNode").Base("DoableTweenNode").Field("m_value", &CameraOrthoNode::m_value, 0.0f);
+}
+
+void RegisterSoundNodes(Engine::TypeRegistry& registry) {
+    registry.Enum<SoundPlayMode>("SoundPlayMode", {{"Single", 0}, {"Random", 1}, {"All", 2}});
+    registry.Component<VornSoundNode>("VornSoundNode")
+        .Base("WaitNode")
+        .Field("m_playMode", &VornSoundNode::m_playMode, SoundPlayMode::Single)
+        .Field("m_group", &VornSoundNode::m_group, Vorn::StreamGroup::FX)
+        .Field("m_volume", &VornSoundNode::m_volume, 1.0f)
+        .Field("m_loop", &VornSoundNode::m_loop, false)
+        .Field("m_stopOnDisable", &VornSoundNode::m_stopOnDisable, false);
+    registry.Component<Custom::PlayLocalizedSoundNode>("PlayLocalizedSoundNode")
+        .Base("VornSoundNode")
+        .Field("m_soundNames", &Custom::PlayLocalizedSoundNode::m_soundNames);
+    registry.Component<Custom::PlayVornSoundNode>("PlayVornSoundNode")
+        .Base("VornSoundNode")
+        .Custom(
+            "m_clips",
+            [](Custom::PlayVornSoundNode& node, const Engine::Json& json, Engine::ReadContext& context) {
+                return Engine::ReadAssetListField(node.m_clips, json, context, "sound");
+            },
+            [](const Custom::PlayVornSoundNode& node, Engine::WriteContext&) { return Engine::WriteAssetListField(node.m_clips); });
+}
+
+void RegisterAnimationNodes(Engine::TypeRegistry& registry) {
+    registry.Enum<AnimatorValue::ValueType>("AnimatorValue.ValueType", {{"Int", 0}, {"Float", 1}, {"Bool", 2}, {"Trigger", 3}});
+    registry.Record<AnimatorValue>("AnimatorValue")
+        .Field("animator", &AnimatorValue::animator)
+        .Field("propertyName", &AnimatorValue::propertyName)
+        .Field("type", &AnimatorValue::type, AnimatorValue::ValueType::Int)
+        .Field("floatValue", &AnimatorValue::floatValue, 0.0f)
+        // Integers are kept as float bits; data may give the integer itself instead.
+        .Custom(
+            "intValue",
+            [](AnimatorValue& value, const Engine::Json& json, Engine::ReadContext& context) {
+                int number = 0;
+                if (!Engine::ReadValue(json, number, context)) return false;
+                value.SetIntValue(number);
+                return true;
+            },
+            [](const AnimatorValue& value, Engine::WriteContext&) { return Engine::Json(value.intValue()); });
+    registry.Component<AnimatorNode>("AnimatorNode").Base("WaitNode").Field("m_value", &AnimatorNode::m_value);
+    registry.Component<SkeletalAnimationNode>("SkeletalAnimationNode")
+        .Base("WaitNode")
+        .Field("m_trackIndex", &SkeletalAnimationNode::m_trackIndex, 0)
+        .Field("m_animation", &SkeletalAnimationNode::m_animation)
+        .Field("m_loop", &SkeletalAnimationNode::m_loop, false);
+    registry.Enum<Velmora::PatientAnimationState>("PatientAnimationState",
+                                                  {{"IdleMouthClosed", 0}, {"IdleMouthOpen", 128}, {"OpenMouth", 129},
+                                                   {"FearMouthOpen", 130}, {"PainMouthOpen", 131}});
+    registry.Component<Custom::PatientAnimationNode>("PatientAnimationNode")
+        .Base("WaitNode")
+        .Field("m_target", &Custom::PatientAnimationNode::m_target)
+        .Field("m_animation", &Custom::PatientAnimationNode::m_animation, Velmora::PatientAnimationState::IdleMouthClosed)
+        .Field("m_loop", &Custom::PatientAnimationNode::m_loop, false);
+}
+
+void RegisterProgress(Engine::TypeRegistry& registry) {
+    using namespace Velmora;
+    registry.Enum<DB::TypeLevelTask>("TypeLevelTask", {{"Another", 0}, {"ToothScaner", 1}, {"ProductSorter", 2},
+                                                       {"BrushingTeeth", 3}, {"Microbe", 4}, {"SearchMicrobe", 5},
+                                                       {"Xray", 6}, {"Patients", 7}, {"Sweets", 8},
+                                                       {"MicrobeAndInflammation", 9}, {"XrayImages", 10},
+                                                       {"MicrobeHunting", 11}});
+    registry.Asset<DB::LevelObject>("LevelObject")
+        .Base("Asset")
+        .Field("type", &DB::LevelObject::type, DB::TypeLevelTask::Another)
+        .Field("m_levelIndex", &DB::LevelObject::m_levelIndex, 0);
+    registry.Component<UI::MoneyPanel>("MoneyPanel")
+        .Base("Behaviour")
+        .Field("_moneyText", &UI::MoneyPanel::_moneyText)
+        .Field("_delay", &UI::MoneyPanel::_delay, 0.025f);
+    registry.Component<StarsController>("StarsController")
+        .Base("Behaviour")
+        .Field("_levelsList", &StarsController::_levelsList)
+        .Field("_starsList", &StarsController::_starsList)
+        .Field("_starsCoeficient", &StarsController::_starsCoeficient, 3.5f);
+    registry.Component<UI::Map::Star>("Star").Base("Behaviour").Field("_onImage", &UI::Map::Star::_onImage);
+}
+
+}  // namespace
+
+void Register(Engine::TypeRegistry& registry) {
+    RegisterControlNodes(registry);
+    RegisterTweenNodes(registry);
+    RegisterSoundNodes(registry);
+    RegisterAnimationNodes(registry);
+    RegisterProgress(registry);
+}
+
+}  // namespace Doable

@@ -1,0 +1,61 @@
+#pragma once
+// A headless game whose resources are the localization fixtures (clips and text tables
+// under tests/data/localization), with settings the test may change, HTTP polled each
+// frame and a scratch temporary-cache folder.
+#include <filesystem>
+#include <random>
+
+#include "SceneTestSupport.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/net/HttpClient.h"
+#include "framework/core/VornSettingsData.h"
+#include "framework/scenes/InitLocalization.h"
+#include "framework/scenes/Languages.h"
+#include "framework/scenes/LoadableLangText.h"
+#include "framework/scenes/LocalizationManager.h"
+#include "framework/scenes/LocalizationStorage.h"
+
+namespace SceneTests {
+
+class LocalizationFixture : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        static bool audioRegistered = false;
+        if (!audioRegistered) Engine::RegisterAudioTypes(Engine::TypeRegistry::Get());
+        audioRegistered = true;
+        Engine::Resources::SetRoot(std::string(DENTIST_SOURCE_DIR) + "/tests/data/localization/Resources");
+        Vorn::VornSettings::Reload();
+        Vorn::LocalizationManager::ResetState();
+        Vorn::Utility::VornDebugExtensions::SetEnabled(Vorn::Utility::VornDebug::Localization, true);
+        harness->GetRuntime().AddHook(Engine::FramePhase::AsyncOperations, [] { Engine::Net::HttpClient::Default().Poll(); });
+        std::random_device device;
+        cache = std::filesystem::temp_directory_path() / ("dentist-texts-" + std::to_string(device()));
+        Engine::Platform::State().temporaryCachePath = cache.string();
+        Vorn::Localization::LoadableLangText::allowLoopbackHttpForTests = true;
+    }
+    void TearDown() override {
+        Vorn::Localization::LoadableLangText::allowLoopbackHttpForTests = false;
+        Vorn::LocalizationManager::ResetState();
+        std::error_code ec;
+        std::filesystem::remove_all(cache, ec);
+        SceneFixture::TearDown();
+        Vorn::Utility::VornDebugExtensions::SetEnabled(Vorn::Utility::VornDebug::Localization, false);
+        Vorn::VornSettings::Reload();
+    }
+
+    // The loaded record, for the test to change; Reload in TearDown puts the file's back.
+    static Vorn::VornSettingsData& Settings() { return const_cast<Vorn::VornSettingsData&>(Vorn::VornSettings::settings()); }
+
+    std::filesystem::path cache;
+};
+
+// Counts the languages announced while it lives.
+struct LanguageRecorder {
+    std::vector<Vorn::Language> heard;
+    void Take(Vorn::Language language) { heard.push_back(language); }
+    LanguageRecorder() { Vorn::Languages::OnLangChange() += Engine::Delegate<void(Vorn::Language)>::Bind(this, &LanguageRecorder::Take); }
+    ~LanguageRecorder() { Vorn::Languages::OnLangChange() -= Engine::Delegate<void(Vorn::Language)>::Bind(this, &LanguageRecorder::Take); }
+};
+
+}  // namespace SceneTests
