@@ -12,6 +12,7 @@
 #include "framework/core/VornDebug.h"
 #include "services/BannerLifecycle.h"
 #include "services/RevenueLevelAnalytics.h"
+#include "services/SimulatedAdvertPanel.h"
 
 namespace Vorn {
 namespace {
@@ -40,6 +41,12 @@ void RecordImpression(const ImpressionMetadata& impression) {
 AdsManager::State& AdsManager::state() {
     static State s;
     return s;
+}
+
+Engine::Services::AdPreset AdsManager::GamePreset() {
+    Engine::Services::AdPreset preset;
+    preset.interstitialIntervalSeconds = interstitialIntervalSeconds;
+    return preset;
 }
 
 // ---------------------------------------------------------------- rewarded
@@ -325,6 +332,7 @@ void AdsManager::CreateManager() {
         events.RewardedCompleted.Add(Engine::Delegate<void()>::Static(&OnRewardedCompleted));
         events.RewardedClosed.Add(Engine::Delegate<void()>::Static(&OnRewardedClosedCallback));
 
+        if (s.current->SimulatedView()) ADS::SimulatedAdvertPanel::CheckAgent();
         s.current->SetAppReturnAdsEnabled(true);
         ADS::RevenueLevelAnalytics::Init();
         if (s.bannerLifecycle) s.bannerLifecycle->RestoreImpression();

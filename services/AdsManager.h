@@ -46,6 +46,11 @@ public:
     using AdSize = Engine::Services::AdSize;
 
     static constexpr const char* lastNetworkPrefs = "LastActiveNetwork";
+    // Interstitials at most once a minute: at 0 one would show at almost every scene change.
+    static constexpr int interstitialIntervalSeconds = 60;
+    // The game's mediation set-up: every format, the standard banner, adverts for children.
+    static Engine::Services::AdPreset GamePreset();
+
     // Scaled seconds between the first scene and the SDK's start (at once in the editor).
     static constexpr float createDelaySeconds = 5.0f;
 

@@ -1,6 +1,8 @@
 #include "services/Register.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/services/DesktopAdMediation.h"
+#include "engine/services/Registry.h"
 #include "framework/core/ConstSettings.h"
 #include "framework/scenes/SceneLoader.h"
 #include "services/AdsManager.h"
@@ -8,7 +10,11 @@
 #include "services/ApplicationInfo.h"
 #include "services/BannerLifecycle.h"
 #include "services/BannerListener.h"
+#include "services/InAppUpdate.h"
 #include "services/InterstitialAdsOffer.h"
+#include "services/NativeNotifications.h"
+#include "services/SimulatedAdvertPanel.h"
+#include "services/StoreLinks.h"
 
 namespace Vorn {
 
@@ -19,6 +25,7 @@ void RegisterServices(Engine::TypeRegistry& registry) {
         return ConstSettings::OwnListing{info->bundleId, info->trackId};
     });
 
+    Engine::Services::Registry::SetAds(std::make_shared<Engine::Services::DesktopAdMediation>(AdsManager::GamePreset()));
     // Adverts between scenes are a phone's; on the desktop the transition goes straight on.
     SceneLoader::advertising.showInterstitial = [] {
         if (AdsManager::IsAdsEnabled()) AdsManager::ShowInterstitial();
@@ -29,13 +36,49 @@ void RegisterServices(Engine::TypeRegistry& registry) {
     SceneLoader::advertising.showBanner = [] { AdsManager::ShowSmallBanner(); };
     SceneLoader::advertising.hideBanner = [] { AdsManager::HideSmallBanner(); };
 
+    registry.Component<ADS::SimulatedAdvertPanel>("SimulatedAdvertPanel").Base("Behaviour");
     registry.Component<ADS::BannerAdObject>("BannerAdObject").Base("Behaviour");
     registry.Component<ADS::BannerListener>("BannerListener").Base("Behaviour");
     registry.Component<ADS::BannerPannelCollider>("BannerPannelCollider")
         .Base("BannerListener")
         .Field("margin", &ADS::BannerPannelCollider::margin, 0.2f);
+    registry.Component<OpenPolicyURL>("OpenPolicyURL")
+        .Base("PointerClickBase")
+        .Field("openTermsOfUse", &OpenPolicyURL::openTermsOfUse, false);
+    registry.Component<OpenURL>("OpenURL")
+        .Base("PointerClickBase")
+        .Field("URL", &OpenURL::URL, std::string(OpenURL::developerSite))
+        .Field("overrideForIOS", &OpenURL::overrideForIOS, std::string());
+    registry.Component<UpdateAppButton>("UpdateAppButton").Base("Behaviour");
+
+    using Notification = NativeNotifications::Builder;
+    registry.Record<Notification>("NativeNotifications.Builder")
+        .Field("id", &Notification::id, -1)
+        .Field("title", &Notification::title, std::string())
+        .Field("message", &Notification::message, std::string())
+        .Field("targetTime", &Notification::targetTime, int64_t{0})
+        .Field("repeatRate", &Notification::repeatRate, int64_t{0})
+        .Field("intentInfo", &Notification::intentInfo, std::string())
+        .Field("sound", &Notification::sound, true)
+        .Field("visibleIcon", &Notification::visibleIcon, true)
+        .Field("url", &Notification::url, std::string())
+        .Field("backgroundName", &Notification::backgroundName, std::string(NativeNotifications::defaultBackgroundName))
+        .Field("smallIconName", &Notification::smallIconName, std::string(NativeNotifications::defaultSmallIconName))
+        .Field("styleName", &Notification::styleName, std::string(NativeNotifications::defaultStyleName))
+        .Field("isCustomNotification", &Notification::isCustomNotification, false);
+    registry.Record<LocalizedNotify>("LocalizedNotify")
+        .Field("lang", &LocalizedNotify::lang, 10)
+        .Field("title", &LocalizedNotify::title, std::string())
+        .Field("message", &LocalizedNotify::message, std::string());
+    registry.Component<NotificationBuilder>("NotificationBuilder")
+        .Base("Behaviour")
+        .Field("awakeBuild", &NotificationBuilder::awakeBuild, true)
+        .Field("info", &NotificationBuilder::info)
+        .Field("localizedText", &NotificationBuilder::localizedText);
+
     SceneManagement::SceneLoaderBase::InitializeSceneOffer<SceneManagement::InterstitialAdsOffer>(registry);
 
+    registry.StartupHook(Engine::StartupPhase::BeforeSceneLoad, "InAppUpdate.Init", &Services::InAppUpdate::Init);
     registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "AdsManager.StaticAwake", &AdsManager::StaticAwake);
     registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "SmallBannerLifecycle.StaticAwake",
                          &ADS::SmallBannerLifecycle::StaticAwake);

@@ -57,14 +57,16 @@ public:
     std::string_view ClassName() const override { return PluginClass::Notification; }
     PluginValue CallStatic(std::string_view method, const PluginArgs& args) override {
         PluginArgsReader in(args);
-        if (method == "Schedule") {
-            Log::Info("Notification: would show notification " + Number(in.Get<std::int64_t>(0)) + " \"" +
-                      Text(in.Get<std::string>(1)) + "\" / \"" + Text(in.Get<std::string>(2)) + "\" in " +
-                      Number(in.Get<std::int64_t>(3)) + " s");
-        } else if (method == "Cancel") {
+        if (method == "initNotification") {
+            Log::Info("Notification: would schedule " + Text(in.Get<std::string>(0)));
+        } else if (method == "cancelNotificationById") {
             Log::Info("Notification: would cancel notification " + Number(in.Get<std::int64_t>(0)));
-        } else if (method == "CancelAll") {
+        } else if (method == "cancelAllNotification") {
             Log::Info("Notification: would cancel every notification");
+        } else if (method == "cancelObsoleteNotifications" || method == "restoreNotifications") {
+            Log::Info("Notification: " + std::string(method) + " has nothing to do on this platform");
+        } else if (method == "getAllSavedNotificationsString" || method == "getLastIntentContent") {
+            return std::string();
         } else {
             Unknown(ClassName(), method);
         }
@@ -118,9 +120,8 @@ std::vector<std::shared_ptr<INativePlugin>> MakeDesktopPlugins() {
     return {
         std::make_shared<DesktopVibration>(),
         std::make_shared<DesktopNotification>(),
-        std::make_shared<DesktopListenerBridge>(PluginClass::Review, "RequestReview", "onFailure",
-                                                PluginArgs{std::string("In-app review is not available on this platform")}),
-        std::make_shared<DesktopListenerBridge>(PluginClass::Update, "CheckForUpdate", "onUpdateNotAvailable", PluginArgs{}),
+        std::make_shared<DesktopListenerBridge>(PluginClass::Review, "launch", "onFailed", PluginArgs{}),
+        std::make_shared<DesktopListenerBridge>(PluginClass::Update, "check", "onSkippedAppUpdate", PluginArgs{}),
         std::make_shared<DesktopLocale>(),
     };
 }

@@ -2,9 +2,9 @@
 // The plugins a desktop player gets: nothing vibrates or notifies, but every call answers
 // sensibly and says in the log what it would have done.
 //   Vibration     Vibrate / VibratePattern / Stop logged; HasVibrator() false
-//   Notification  Schedule / Cancel / CancelAll logged
-//   Review        RequestReview: onFailure("In-app review is not available on this platform")
-//   Update        CheckForUpdate: onUpdateNotAvailable()
+//   Notification  initNotification / cancel... / restoreNotifications logged; the text queries empty
+//   Review        launch: onFailed()
+//   Update        check: onSkippedAppUpdate()
 //   Locale        getDisplayLanguage(): the English name of Platform::Locale()'s language
 // Listener calls come from the plugin thread.
 #include <memory>

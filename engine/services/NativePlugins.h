@@ -6,8 +6,8 @@
 // MainThreadQueue, as the game does on a device.
 //
 //   auto listener = std::make_shared<PluginListener>(std::string(PluginClass::ReviewListener));
-//   listener->On("onSuccess", [](const PluginArgs&) { MainThreadQueue::Default().Push(...); });
-//   NativePlugins::CallStatic(PluginClass::Review, "RequestReview", NativePlugins::CurrentActivity(), listener);
+//   listener->On("onComplete", [](const PluginArgs&) { MainThreadQueue::Default().Push(...); });
+//   NativePlugins::CallStatic(PluginClass::Review, "launch", listener);
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -24,12 +24,15 @@ namespace Engine::Services {
 namespace PluginClass {
 // Vibrate(ms), VibratePattern(pattern ms list[, repeat index or -1; once when left out]), Stop(), HasVibrator() -> bool
 constexpr std::string_view Vibration = "com.rovididudoz.nativevibration.Vibration";
-// Schedule(id, title, text, delay seconds), Cancel(id), CancelAll()
+// Each with the activity first: initNotification(JSON record), cancelAllNotification(),
+// cancelNotificationById(id), cancelObsoleteNotifications(), restoreNotifications(),
+// getAllSavedNotificationsString() -> text, getLastIntentContent() -> text
 constexpr std::string_view Notification = "com.rovididudoz.notification.Notification";
-// RequestReview(listener) -> listener onSuccess() / onFailure(text)
+// launch(listener) -> listener onComplete() / onFailed()
 constexpr std::string_view Review = "com.rovididudoz.review.AppReviewBridge";
 constexpr std::string_view ReviewListener = "com.rovididudoz.review.AppReviewListener";
-// CheckForUpdate(listener) -> onUpdateAvailable() / onUpdateNotAvailable() / onFailure(text)
+// check(listener) -> onSkippedAppUpdate() / onBeginLoadAppUpdate(total bytes) then
+// onLoadProgressAppUpdated(loaded bytes) while an update downloads
 constexpr std::string_view Update = "com.rovididudoz.appupdate.AppUpdateBridge";
 constexpr std::string_view UpdateListener = "com.rovididudoz.appupdate.AppUpdateListener";
 // getDisplayLanguage() -> the device language's English name, e.g. "Russian"

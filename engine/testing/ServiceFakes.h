@@ -9,8 +9,8 @@
 //   ... run the game code ...
 //   EXPECT_EQ(fakes.Vibration().CallCount("Vibrate"), 1u);
 //
-// The plugin fakes answer like a willing device: the review succeeds (onSuccess), no update
-// is available (onUpdateNotAvailable), the language is "English". Change that per test.
+// The plugin fakes answer like a willing device: the review completes (onComplete), the
+// update is skipped (onSkippedAppUpdate), the language is "English". Change that per test.
 //
 // Kept in this header so that every test linking engine_services can use it without the test
 // library itself depending on the services.
@@ -49,8 +49,8 @@ public:
         review_ = InstallPlugin(Class::Review);
         update_ = InstallPlugin(Class::Update);
         locale_ = InstallPlugin(Class::Locale);
-        review_->SetListenerReply("RequestReview", "onSuccess");
-        update_->SetListenerReply("CheckForUpdate", "onUpdateNotAvailable");
+        review_->SetListenerReply("launch", "onComplete");
+        update_->SetListenerReply("check", "onSkippedAppUpdate");
         locale_->SetResult("getDisplayLanguage", std::string("English"));
     }
 

@@ -50,12 +50,11 @@ TEST(NativePluginsTest, DesktopBridgesAnswerTheirListenerFromThePluginThread) {
         const char* request;
         std::string expected;
     } cases[] = {
-        {PluginClass::Review, PluginClass::ReviewListener, "RequestReview",
-         "onFailure: In-app review is not available on this platform"},
-        {PluginClass::Update, PluginClass::UpdateListener, "CheckForUpdate", "onUpdateNotAvailable"},
+        {PluginClass::Review, PluginClass::ReviewListener, "launch", "onFailed"},
+        {PluginClass::Update, PluginClass::UpdateListener, "check", "onSkippedAppUpdate"},
     };
     for (const auto& c : cases) {
-        HandedOver over(c.listener, {"onSuccess", "onFailure", "onUpdateAvailable", "onUpdateNotAvailable"});
+        HandedOver over(c.listener, {"onComplete", "onFailed", "onSkippedAppUpdate", "onBeginLoadAppUpdate"});
         NativePlugins::CallStatic(c.bridge, c.request, NativePlugins::CurrentActivity(), over.listener);
         EXPECT_TRUE(over.answer.empty()) << "never inside the call";
         ASSERT_TRUE(StepUntil(h, [&] { return !over.answer.empty(); })) << c.request;
@@ -79,9 +78,12 @@ TEST(NativePluginsTest, DesktopPluginsAnswerSensiblyAndLogTheRest) {
     NativePlugins::CallStatic(PluginClass::Vibration, "VibratePattern", std::vector<std::int64_t>{0, 50, 20}, 5);
     NativePlugins::CallStatic(PluginClass::Vibration, "VibratePattern", std::vector<std::int64_t>{0, 50, 20});
     EXPECT_TRUE(h.GetLog().Contains("would vibrate a pattern of 3 steps, repeat -1"));
-    NativePlugins::CallStatic(PluginClass::Notification, "Schedule", 7, "Teeth", "Time to brush", 3600);
-    EXPECT_TRUE(h.GetLog().Contains("would show notification 7 \"Teeth\" / \"Time to brush\" in 3600 s"));
-    NativePlugins::CallStatic(PluginClass::Review, "RequestReview");  // no listener
+    NativePlugins::CallStatic(PluginClass::Notification, "initNotification", NativePlugins::CurrentActivity(),
+                              std::string(R"({"id":7,"title":"Teeth"})"));
+    EXPECT_TRUE(h.GetLog().Contains(R"(would schedule {"id":7,"title":"Teeth"})"));
+    EXPECT_EQ(NativePlugins::CallStatic(PluginClass::Notification, "getLastIntentContent", NativePlugins::CurrentActivity()),
+              PluginValue(std::string()));
+    NativePlugins::CallStatic(PluginClass::Review, "launch");  // no listener
     EXPECT_EQ(NativePlugins::CallStatic("com.example.Missing", "Anything"), PluginValue());
     EXPECT_EQ(h.GetLog().ErrorCount(), 3u);  // bad pattern, no listener, unknown class
 }
@@ -99,16 +101,16 @@ TEST(NativePluginsTest, AFakeRecordsCallsAndRepliesOnThePluginThread) {
     Testing::Harness h;
     auto fake = std::make_shared<FakePlugin>(std::string(PluginClass::Review));
     auto previous = NativePlugins::Install(fake);
-    fake->SetListenerReply("RequestReview", "onFailure", {std::string("quota")});
+    fake->SetListenerReply("launch", "onFailed", {std::string("quota")});
     fake->SetResult("Ping", std::int64_t{5});
 
-    HandedOver over(PluginClass::ReviewListener, {"onSuccess", "onFailure"});
-    NativePlugins::CallStatic(PluginClass::Review, "RequestReview", NativePlugins::CurrentActivity(), over.listener);
+    HandedOver over(PluginClass::ReviewListener, {"onComplete", "onFailed"});
+    NativePlugins::CallStatic(PluginClass::Review, "launch", NativePlugins::CurrentActivity(), over.listener);
     EXPECT_EQ(NativePlugins::CallStatic(PluginClass::Review, "Ping"), PluginValue(std::int64_t{5}));
     ASSERT_TRUE(StepUntil(h, [&] { return !over.answer.empty(); }));
-    EXPECT_EQ(over.answer, "onFailure: quota");
+    EXPECT_EQ(over.answer, "onFailed: quota");
     EXPECT_TRUE(over.calledOnPluginThread);
-    ASSERT_EQ(fake->CallCount("RequestReview"), 1u);
+    ASSERT_EQ(fake->CallCount("launch"), 1u);
     EXPECT_TRUE(std::holds_alternative<PluginActivity>(fake->Calls()[0].args[0]));
 
     NativePlugins::Restore(PluginClass::Review, previous);
@@ -118,8 +120,8 @@ TEST(NativePluginsTest, AFakeRecordsCallsAndRepliesOnThePluginThread) {
 TEST(NativePluginsTest, AThrowingListenerIsLoggedAndThePluginThreadGoesOn) {
     Testing::Harness h;
     auto listener = std::make_shared<PluginListener>(std::string(PluginClass::UpdateListener));
-    listener->On("onUpdateNotAvailable", [](const PluginArgs&) { throw std::runtime_error("listener broke"); });
-    NativePlugins::CallStatic(PluginClass::Update, "CheckForUpdate", listener);
+    listener->On("onSkippedAppUpdate", [](const PluginArgs&) { throw std::runtime_error("listener broke"); });
+    NativePlugins::CallStatic(PluginClass::Update, "check", listener);
     NativePlugins::WaitForPluginThread();
     EXPECT_TRUE(h.GetLog().Contains("listener broke", LogKind::Exception));
     std::atomic<bool> ran{false};

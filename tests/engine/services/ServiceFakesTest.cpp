@@ -31,8 +31,8 @@ TEST(ServiceFakesTest, InstallsEveryFakeForItsLifetimeAndPutsThePreviousOnesBack
 
         auto listener = std::make_shared<PluginListener>(std::string(PluginClass::ReviewListener));
         std::atomic<int> successes{0};
-        listener->On("onSuccess", [&](const PluginArgs&) { ++successes; });
-        NativePlugins::CallStatic(PluginClass::Review, "RequestReview", NativePlugins::CurrentActivity(), listener);
+        listener->On("onComplete", [&](const PluginArgs&) { ++successes; });
+        NativePlugins::CallStatic(PluginClass::Review, "launch", NativePlugins::CurrentActivity(), listener);
         NativePlugins::WaitForPluginThread();
         EXPECT_EQ(successes, 1);
     }
