@@ -29,6 +29,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
+// Over every render system, so that a renderer stamped by one display never looks drawn by
+// the next one.
+uint64_t framesDrawn = 0;
+
 }  // namespace
 
 void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHeight) {
@@ -38,6 +42,7 @@ void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHei
     stats_ = {};
     if (!renderer || !drawing_) return;
     visible_.clear();
+    frame_ = ++framesDrawn;
 
     std::vector<Camera*> cameras = Camera::AllCameras();
     // Target-texture cameras first, so the screen's cameras can show what they drew.
@@ -74,17 +79,14 @@ void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHei
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 
-    // Visibility: raised after drawing so that callbacks see a finished frame.
+    // Visibility: raised after drawing so that callbacks see a finished frame. Each renderer
+    // drawn this frame is in visible_ once and carries this frame's stamp.
     std::vector<Ref<Renderer>> now;
     now.reserve(visible_.size());
-    for (auto& ref : visible_) {
-        Renderer* r = ref.Get();
-        if (!r || !r->drawnThisFrame_) continue;
-        r->drawnThisFrame_ = false;
-        now.push_back(ref);
-    }
+    for (auto& ref : visible_)
+        if (ref.Get()) now.push_back(ref);
     for (auto& ref : wasVisible_)
-        if (Renderer* r = ref.Get(); r && r->visible_ && !std::count(now.begin(), now.end(), ref)) r->SetVisible(false);
+        if (Renderer* r = ref.Get(); r && r->visible_ && r->drawnInFrame_ != frame_) r->SetVisible(false);
     for (auto& ref : now)
         if (Renderer* r = ref.Get()) r->SetVisible(true);
     wasVisible_ = std::move(now);
@@ -123,8 +125,8 @@ void RenderSystem::RenderCamera(SDL_Renderer* renderer, Camera& camera, int scre
             LogCurrentException("Renderer '" + r->GetEntity().GetName() + "'");
             continue;
         }
-        if (!r->drawnThisFrame_) {
-            r->drawnThisFrame_ = true;
+        if (r->drawnInFrame_ != frame_) {
+            r->drawnInFrame_ = frame_;
             visible_.emplace_back(r);
         }
     }

@@ -4,6 +4,7 @@
 // IRenderSources for their items, sorts the queue and draws it with SDL_RenderGeometry,
 // batching consecutive items that share a texture and clip. Afterwards it raises visibility
 // changes on renderers.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -57,6 +58,7 @@ private:
     std::vector<Ref<Renderer>> visible_;
     std::vector<Ref<Renderer>> wasVisible_;
     RenderStats stats_;
+    uint64_t frame_ = 0;  // this frame's stamp; renderers keep the stamp of the frame that last drew them
     bool batching_ = true;
     bool drawing_ = true;
 };
