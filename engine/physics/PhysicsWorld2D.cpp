@@ -408,8 +408,11 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
         }
     }
 
-    if (collider.shapeDirty_ || owner != collider.attached_ || (!owner && !collider.ownBody_) ||
-        !frame.NearlyEquals(collider.shapeFrame_)) {
+    if (collider.shapeDirty_ || owner != collider.attached_ || (!owner && !collider.ownBody_)) {
+        BuildFixtures(collider, owner, frame, position, angle);
+        return;
+    }
+    if (!frame.NearlyEquals(collider.shapeFrame_) && !ResizeFixtures(collider, frame)) {
         BuildFixtures(collider, owner, frame, position, angle);
         return;
     }
@@ -481,6 +484,44 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider, Rigidbody2D* owner, con
     }
     if (collider.isTrigger_) WakeBodiesNear(world_, collider.fixtures_);
     if (owner) owner->massDirty_ = true;
+}
+
+// A scaled or sheared entity keeps its outline: the new shapes are copied into the fixtures it
+// has, which keeps their contacts (and the broadphase's pairs) instead of ending and finding
+// them again on every step. False when the shapes no longer match the fixtures one to one.
+bool PhysicsWorld2D::ResizeFixtures(Collider2D& collider, const Affine2D& frame) {
+    if (!collider.body_) return false;
+    ShapeBuilder2D builder(frame);
+    collider.BuildShapes(builder);
+    auto& shapes = builder.Shapes();
+    if (shapes.size() != collider.fixtures_.size()) return false;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const b2Shape::Type type = shapes[i]->GetType();
+        if (type != collider.fixtures_[i]->GetType() || type == b2Shape::e_chain) return false;
+    }
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        b2Shape* target = collider.fixtures_[i]->GetShape();
+        switch (shapes[i]->GetType()) {
+            case b2Shape::e_circle:
+                *static_cast<b2CircleShape*>(target) = *static_cast<const b2CircleShape*>(shapes[i].get());
+                break;
+            case b2Shape::e_polygon:
+                *static_cast<b2PolygonShape*>(target) = *static_cast<const b2PolygonShape*>(shapes[i].get());
+                break;
+            case b2Shape::e_edge:
+                *static_cast<b2EdgeShape*>(target) = *static_cast<const b2EdgeShape*>(shapes[i].get());
+                break;
+            default:
+                break;
+        }
+    }
+    collider.shapeFrame_ = frame;
+    // Setting the pose it has makes Box2D fit the fixtures' boxes to the new shapes.
+    b2Body* body = collider.body_;
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    if (collider.isTrigger_) WakeBodiesNear(world_, collider.fixtures_);
+    if (collider.attached_) collider.attached_->massDirty_ = true;
+    return true;
 }
 
 void PhysicsWorld2D::RefreshCollider(Collider2D& collider) {

@@ -132,6 +132,7 @@ private:
     void WriteBack(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
     void BuildFixtures(Collider2D& collider, Rigidbody2D* owner, const Affine2D& frame, Vector2 position, float angle);
+    bool ResizeFixtures(Collider2D& collider, const Affine2D& frame);
     void DestroyFixtures(Collider2D& collider);
     void PlaceOwnBody(Collider2D& collider, Vector2 position, float angle);
     void Refilter(Collider2D& collider);
