@@ -661,13 +661,13 @@ void PhysicsWorld2D::Deliver(bool onlyDestroyed) {
     Dispatch(delivery);
 }
 
-void PhysicsWorld2D::AddCalls(Delivery& delivery, const PairState& pair, Phase phase, bool trigger) const {
+void PhysicsWorld2D::AddCalls(Delivery& delivery, const PairState& pair, Phase phase, bool trigger) {
     AddSideCalls(delivery, pair, phase, trigger, true);
     AddSideCalls(delivery, pair, phase, trigger, false);
 }
 
 void PhysicsWorld2D::AddSideCalls(Delivery& delivery, const PairState& pair, Phase phase, bool trigger,
-                                  bool lowSide) const {
+                                  bool lowSide) {
     // Both colliders' memory lasts to the end of the frame even when destroyed; handlers are
     // only called on live, active and enabled behaviours.
     Collider2D* self = (lowSide ? pair.low : pair.high).GetUnchecked();
@@ -678,10 +678,9 @@ void PhysicsWorld2D::AddSideCalls(Delivery& delivery, const PairState& pair, Pha
     size_t first = delivery.calls.size();
     for (Entity* entity : targets) {
         if (!entity || !entity->IsAlive() || !entity->IsActiveInHierarchy()) continue;
-        Handlers found = FindHandlers(delivery, *entity);
-        for (size_t i = found.first; i < found.first + found.count; ++i) {
-            const Handler& handler = delivery.handlers[i];
+        for (const Handler& handler : HandlersOf(*entity)) {
             if (trigger ? !handler.trigger : !handler.collision) continue;
+            if (!handler.behaviour->IsAlive() || !handler.behaviour->IsEnabled()) continue;
             Call call{phase, Ref<Behaviour>(handler.behaviour)};
             call.other = other;
             if (trigger)
@@ -726,20 +725,24 @@ void PhysicsWorld2D::AddSideCalls(Delivery& delivery, const PairState& pair, Pha
     for (size_t i = first; i < delivery.calls.size(); ++i) delivery.calls[i].record = index;
 }
 
-PhysicsWorld2D::Handlers PhysicsWorld2D::FindHandlers(Delivery& delivery, Entity& entity) {
-    auto [at, added] = delivery.handlersOf.try_emplace(&entity);
-    if (!added) return at->second;
-    Handlers& found = at->second;
-    found.first = delivery.handlers.size();
+const std::vector<PhysicsWorld2D::Handler>& PhysicsWorld2D::HandlersOf(Entity& entity) {
+    EntityHandlers& cached = handlersOf_[&entity];
+    if (cached.entity.Get() == &entity && cached.componentsVersion == entity.ComponentsVersion()) return cached.handlers;
+    if (handlersOf_.size() >= handlersPruneAt_) {
+        std::erase_if(handlersOf_, [&](const auto& entry) { return &entry.second != &cached && !entry.second.entity; });
+        handlersPruneAt_ = std::max<size_t>(64, 2 * handlersOf_.size());
+    }
+    cached.entity = &entity;
+    cached.componentsVersion = entity.ComponentsVersion();
+    cached.handlers.clear();
     for (const auto& component : entity.Components()) {
         auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-        if (!behaviour || !behaviour->IsAlive() || !behaviour->IsEnabled()) continue;
+        if (!behaviour) continue;
         auto* trigger = dynamic_cast<ITriggerHandler2D*>(behaviour);
         auto* collision = dynamic_cast<ICollisionHandler2D*>(behaviour);
-        if (trigger || collision) delivery.handlers.push_back({behaviour, trigger, collision});
+        if (trigger || collision) cached.handlers.push_back({behaviour, trigger, collision});
     }
-    found.count = delivery.handlers.size() - found.first;
-    return found;
+    return cached.handlers;
 }
 
 void PhysicsWorld2D::Dispatch(Delivery& delivery) {
