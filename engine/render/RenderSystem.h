@@ -46,6 +46,8 @@ private:
     // screen pixels.
     void DrawQueue(SDL_Renderer* renderer, const Camera* camera, int targetWidth, int targetHeight, const Rect& area);
     void Flush(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item, int targetHeight, const Rect& area);
+    void SplitAlongScreenDiagonal(int (&quad)[6], bool textured) const;
+    bool OpaqueUprightRects() const;
 
     RenderQueue queue_;
     struct Vertex {
