@@ -1,8 +1,9 @@
-// A frame of each authored scene as the game shows it, drawn headless by the software
-// renderer at 1280 x 720: the game boots into the scene (as `dentist --scene NAME` does), runs
-// two seconds so that fades and start-up work are over, then frames are timed. Targets: the
-// main menu under 4 ms a frame, every scene under 8 ms. Counters: msPerFrame, and msDrawing
-// for the display's part of it.
+// A frame of each authored scene the player stays in, as the game shows it, drawn headless by
+// the software renderer at 1280 x 720: the game boots into the scene (as `dentist --scene
+// NAME` does), runs two seconds so that fades and start-up work are over, then frames are
+// timed. InitScene hands over to the main menu at once: its frames are the start-up's (see
+// startup.cpp). Targets: the main menu under 4 ms a frame, every scene under 8 ms. Counters:
+// msDrawing, the display's part of a frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -51,7 +52,6 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
     display.reset();
 }
 
-BENCHMARK_CAPTURE(BM_SceneFrame, InitScene, std::string("InitScene"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFrame, MainMenu, std::string("MainMenu"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFrame, Map, std::string("Map"))->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,8 @@
 //
 // Two modes: "undrawn" keeps the headless display and every renderer alive but switches
 // drawing off (a server build's frame), "drawn" has the software renderer frame the whole grid.
-// Each run is one iteration of F frames; counters: msPerFrame, enters, exits, visibleEvents
+// Each run is one iteration of F frames; counters: msPerFrame (wall clock), cpuMsPerFrame (the
+// thread's CPU time, steadier on a shared machine), enters, exits, visibleEvents
 // (became visible plus became invisible, over every renderer) and peakRssMiB. The counters
 // other than the times are deterministic for a given N and F.
 //
@@ -15,6 +16,7 @@
 // Default: N = 1000, 5000 and 20000, F = 600.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cmath>
@@ -53,6 +55,13 @@ public:
     void OnTriggerEnter2D(Collider2D&) override { ++counts->enters; }
     void OnTriggerExit2D(Collider2D&) override { ++counts->exits; }
 };
+
+// The machine may be shared: the thread's own CPU time is the steadier figure.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 double PeakRssMiB() {
     rusage usage{};
@@ -115,14 +124,17 @@ struct Workload {
 
 void RunWorkload(benchmark::State& state, int sprites, int frames, bool drawn) {
     Workload workload(sprites, drawn);
-    double seconds = 0.0;
+    double seconds = 0.0, cpuSeconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         workload.harness.Step(frames);
+        cpuSeconds += ThreadCpuSeconds() - cpuStart;
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["msPerFrame"] = 1000.0 * seconds / (runs * frames);
+    state.counters["cpuMsPerFrame"] = 1000.0 * cpuSeconds / (runs * frames);
     state.counters["usPerSprite"] = 1e6 * seconds / (runs * frames * sprites);
     state.counters["enters"] = static_cast<double>(workload.counts.enters);
     state.counters["exits"] = static_cast<double>(workload.counts.exits);

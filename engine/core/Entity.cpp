@@ -177,6 +177,7 @@ void Entity::AttachComponent(std::unique_ptr<Component> component, int execution
     c.callbacks_ = callbacks;
     c.sequence_ = runtime_->NextSequence();
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         runtime_->RegisterBehaviour(*b);
         if (activeInHierarchy_ && !destroying_) runtime_->Activate({b});
@@ -188,6 +189,7 @@ void Entity::DetachComponent(Component& component) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    ++componentsVersion_;
     runtime_->ReleaseComponent(std::move(owned));
 }
 

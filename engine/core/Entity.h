@@ -96,6 +96,9 @@ public:
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
     // Live components in order; index 0 is the transform.
     std::span<const std::unique_ptr<Component>> Components() const { return components_; }
+    // Changes whenever a component is added or removed, so that what a lookup over the
+    // components found can be kept until then.
+    uint64_t ComponentsVersion() const { return componentsVersion_; }
 
     // ---- finding (active entities of every loaded scene and the persistent scene) ----
     // By exact name, or by path "Parent/Child" from a root.
@@ -128,6 +131,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     size_t registryIndex_ = 0;
+    uint64_t componentsVersion_ = 0;
 };
 
 // Named layers 0..31. The defaults name 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast",

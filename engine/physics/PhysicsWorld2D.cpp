@@ -427,8 +427,11 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
         }
     }
 
-    if (collider.shapeDirty_ || owner != collider.attached_ || (!owner && !collider.ownBody_) ||
-        !frame.NearlyEquals(collider.shapeFrame_)) {
+    if (collider.shapeDirty_ || owner != collider.attached_ || (!owner && !collider.ownBody_)) {
+        BuildFixtures(collider, owner, frame, position, angle);
+        return;
+    }
+    if (!frame.NearlyEquals(collider.shapeFrame_) && !ResizeFixtures(collider, frame)) {
         BuildFixtures(collider, owner, frame, position, angle);
         return;
     }
@@ -515,6 +518,44 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider, Rigidbody2D* owner, con
     }
     if (collider.isTrigger_) WakeBodiesNear(world_, collider.fixtures_);
     if (owner) owner->massDirty_ = true;
+}
+
+// A scaled or sheared entity keeps its outline: the new shapes are copied into the fixtures it
+// has, which keeps their contacts (and the broadphase's pairs) instead of ending and finding
+// them again on every step. False when the shapes no longer match the fixtures one to one.
+bool PhysicsWorld2D::ResizeFixtures(Collider2D& collider, const Affine2D& frame) {
+    if (!collider.body_) return false;
+    ShapeBuilder2D builder(frame);
+    collider.BuildShapes(builder);
+    auto& shapes = builder.Shapes();
+    if (shapes.size() != collider.fixtures_.size()) return false;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const b2Shape::Type type = shapes[i]->GetType();
+        if (type != collider.fixtures_[i]->GetType() || type == b2Shape::e_chain) return false;
+    }
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        b2Shape* target = collider.fixtures_[i]->GetShape();
+        switch (shapes[i]->GetType()) {
+            case b2Shape::e_circle:
+                *static_cast<b2CircleShape*>(target) = *static_cast<const b2CircleShape*>(shapes[i].get());
+                break;
+            case b2Shape::e_polygon:
+                *static_cast<b2PolygonShape*>(target) = *static_cast<const b2PolygonShape*>(shapes[i].get());
+                break;
+            case b2Shape::e_edge:
+                *static_cast<b2EdgeShape*>(target) = *static_cast<const b2EdgeShape*>(shapes[i].get());
+                break;
+            default:
+                break;
+        }
+    }
+    collider.shapeFrame_ = frame;
+    // Setting the pose it has makes Box2D fit the fixtures' boxes to the new shapes.
+    b2Body* body = collider.body_;
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    if (collider.isTrigger_) WakeBodiesNear(world_, collider.fixtures_);
+    if (collider.attached_) collider.attached_->massDirty_ = true;
+    return true;
 }
 
 void PhysicsWorld2D::RefreshCollider(Collider2D& collider) {
@@ -654,13 +695,13 @@ void PhysicsWorld2D::Deliver(bool onlyDestroyed) {
     Dispatch(delivery);
 }
 
-void PhysicsWorld2D::AddCalls(Delivery& delivery, const PairState& pair, Phase phase, bool trigger) const {
+void PhysicsWorld2D::AddCalls(Delivery& delivery, const PairState& pair, Phase phase, bool trigger) {
     AddSideCalls(delivery, pair, phase, trigger, true);
     AddSideCalls(delivery, pair, phase, trigger, false);
 }
 
 void PhysicsWorld2D::AddSideCalls(Delivery& delivery, const PairState& pair, Phase phase, bool trigger,
-                                  bool lowSide) const {
+                                  bool lowSide) {
     // Both colliders' memory lasts to the end of the frame even when destroyed; handlers are
     // only called on live, active and enabled behaviours.
     Collider2D* self = (lowSide ? pair.low : pair.high).GetUnchecked();
@@ -671,10 +712,9 @@ void PhysicsWorld2D::AddSideCalls(Delivery& delivery, const PairState& pair, Pha
     size_t first = delivery.calls.size();
     for (Entity* entity : targets) {
         if (!entity || !entity->IsAlive() || !entity->IsActiveInHierarchy()) continue;
-        Handlers found = FindHandlers(delivery, *entity);
-        for (size_t i = found.first; i < found.first + found.count; ++i) {
-            const Handler& handler = delivery.handlers[i];
+        for (const Handler& handler : HandlersOf(*entity)) {
             if (trigger ? !handler.trigger : !handler.collision) continue;
+            if (!handler.behaviour->IsAlive() || !handler.behaviour->IsEnabled()) continue;
             Call call{phase, Ref<Behaviour>(handler.behaviour)};
             call.other = other;
             if (trigger)
@@ -719,20 +759,24 @@ void PhysicsWorld2D::AddSideCalls(Delivery& delivery, const PairState& pair, Pha
     for (size_t i = first; i < delivery.calls.size(); ++i) delivery.calls[i].record = index;
 }
 
-PhysicsWorld2D::Handlers PhysicsWorld2D::FindHandlers(Delivery& delivery, Entity& entity) {
-    auto [at, added] = delivery.handlersOf.try_emplace(&entity);
-    if (!added) return at->second;
-    Handlers& found = at->second;
-    found.first = delivery.handlers.size();
+const std::vector<PhysicsWorld2D::Handler>& PhysicsWorld2D::HandlersOf(Entity& entity) {
+    EntityHandlers& cached = handlersOf_[&entity];
+    if (cached.entity.Get() == &entity && cached.componentsVersion == entity.ComponentsVersion()) return cached.handlers;
+    if (handlersOf_.size() >= handlersPruneAt_) {
+        std::erase_if(handlersOf_, [&](const auto& entry) { return &entry.second != &cached && !entry.second.entity; });
+        handlersPruneAt_ = std::max<size_t>(64, 2 * handlersOf_.size());
+    }
+    cached.entity = &entity;
+    cached.componentsVersion = entity.ComponentsVersion();
+    cached.handlers.clear();
     for (const auto& component : entity.Components()) {
         auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-        if (!behaviour || !behaviour->IsAlive() || !behaviour->IsEnabled()) continue;
+        if (!behaviour) continue;
         auto* trigger = dynamic_cast<ITriggerHandler2D*>(behaviour);
         auto* collision = dynamic_cast<ICollisionHandler2D*>(behaviour);
-        if (trigger || collision) delivery.handlers.push_back({behaviour, trigger, collision});
+        if (trigger || collision) cached.handlers.push_back({behaviour, trigger, collision});
     }
-    found.count = delivery.handlers.size() - found.first;
-    return found;
+    return cached.handlers;
 }
 
 void PhysicsWorld2D::Dispatch(Delivery& delivery) {

@@ -106,20 +106,21 @@ private:
         Collider2D* other = nullptr;  // readable for the rest of the frame, even once destroyed
         size_t record = 0;            // index into the collision records
     };
-    // The handlers found on an entity, looked up once per delivery however many pairs it is in.
-    struct Handlers {
-        size_t first = 0, count = 0;  // into Delivery::handlers
-    };
     struct Handler {
         Behaviour* behaviour;
         ITriggerHandler2D* trigger;
         ICollisionHandler2D* collision;
     };
+    // The behaviours of an entity that take contact callbacks, enabled or not, kept until the
+    // entity's components change (or it dies) so that steps do not search its components.
+    struct EntityHandlers {
+        Ref<Entity> entity;
+        uint64_t componentsVersion = 0;
+        std::vector<Handler> handlers;
+    };
     struct Delivery {
         std::vector<Call> calls;
         std::vector<Collision2D> records;
-        std::vector<Handler> handlers;
-        std::unordered_map<const Entity*, Handlers> handlersOf;
     };
 
     // b2ContactListener / b2ContactFilter
@@ -132,6 +133,7 @@ private:
     void WriteBack(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
     void BuildFixtures(Collider2D& collider, Rigidbody2D* owner, const Affine2D& frame, Vector2 position, float angle);
+    bool ResizeFixtures(Collider2D& collider, const Affine2D& frame);
     void DestroyFixtures(Collider2D& collider);
     void PlaceOwnBody(Collider2D& collider, Vector2 position, float angle);
     void Refilter(Collider2D& collider);
@@ -139,10 +141,10 @@ private:
     // Turns the touching pairs into callbacks: all of them after a step, only the pairs with a
     // destroyed collider at the end of the frame.
     void Deliver(bool onlyDestroyed);
-    void AddCalls(Delivery& delivery, const PairState& pair, Phase phase, bool trigger) const;
-    void AddSideCalls(Delivery& delivery, const PairState& pair, Phase phase, bool trigger, bool lowSide) const;
+    void AddCalls(Delivery& delivery, const PairState& pair, Phase phase, bool trigger);
+    void AddSideCalls(Delivery& delivery, const PairState& pair, Phase phase, bool trigger, bool lowSide);
     void Dispatch(Delivery& delivery);
-    static Handlers FindHandlers(Delivery& delivery, Entity& entity);
+    const std::vector<Handler>& HandlersOf(Entity& entity);
     bool Accepts(const Collider2D* collider, uint32_t layerMask) const;
     void SortByDepth(std::vector<Collider2D*>& colliders) const;
 
@@ -166,6 +168,8 @@ private:
     std::unordered_map<const Entity*, Rigidbody2D*> ownerOf_;
     std::map<ColliderPair, PairState> pairs_;
     std::set<ColliderPair> ignoredPairs_;
+    std::unordered_map<const Entity*, EntityHandlers> handlersOf_;
+    size_t handlersPruneAt_ = 64;  // cache size at which entries of dead entities are dropped
     uint32_t ignoredLayers_[32] = {};
 };
 

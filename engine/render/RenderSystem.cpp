@@ -29,6 +29,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
+// Over every render system, so that a renderer stamped by one display never looks drawn by
+// the next one.
+uint64_t framesDrawn = 0;
+
 }  // namespace
 
 void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHeight) {
@@ -38,6 +42,7 @@ void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHei
     stats_ = {};
     if (!renderer || !drawing_) return;
     visible_.clear();
+    frame_ = ++framesDrawn;
 
     std::vector<Camera*> cameras = Camera::AllCameras();
     // Target-texture cameras first, so the screen's cameras can show what they drew.
@@ -74,17 +79,14 @@ void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHei
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 
-    // Visibility: raised after drawing so that callbacks see a finished frame.
+    // Visibility: raised after drawing so that callbacks see a finished frame. Each renderer
+    // drawn this frame is in visible_ once and carries this frame's stamp.
     std::vector<Ref<Renderer>> now;
     now.reserve(visible_.size());
-    for (auto& ref : visible_) {
-        Renderer* r = ref.Get();
-        if (!r || !r->drawnThisFrame_) continue;
-        r->drawnThisFrame_ = false;
-        now.push_back(ref);
-    }
+    for (auto& ref : visible_)
+        if (ref.Get()) now.push_back(ref);
     for (auto& ref : wasVisible_)
-        if (Renderer* r = ref.Get(); r && r->visible_ && !std::count(now.begin(), now.end(), ref)) r->SetVisible(false);
+        if (Renderer* r = ref.Get(); r && r->visible_ && r->drawnInFrame_ != frame_) r->SetVisible(false);
     for (auto& ref : now)
         if (Renderer* r = ref.Get()) r->SetVisible(true);
     wasVisible_ = std::move(now);
@@ -123,8 +125,8 @@ void RenderSystem::RenderCamera(SDL_Renderer* renderer, Camera& camera, int scre
             LogCurrentException("Renderer '" + r->GetEntity().GetName() + "'");
             continue;
         }
-        if (!r->drawnThisFrame_) {
-            r->drawnThisFrame_ = true;
+        if (r->drawnInFrame_ != frame_) {
+            r->drawnInFrame_ = frame_;
             visible_.emplace_back(r);
         }
     }
@@ -199,9 +201,92 @@ void RenderSystem::DrawQueue(SDL_Renderer* renderer, const Camera* camera, int t
             batchVertices_.resize(static_cast<size_t>(base));
             continue;
         }
-        for (uint32_t i = 0; i < entry.indexCount; ++i) batchIndices_.push_back(base + static_cast<int>(indices[entry.firstIndex + i]));
+        const uint32_t* entryIndices = indices.data() + entry.firstIndex;
+        uint32_t i = 0;
+        for (; i + 6 <= entry.indexCount; i += 6) {
+            int quad[6];
+            for (int k = 0; k < 6; ++k) quad[k] = base + static_cast<int>(entryIndices[i + k]);
+            SplitAlongScreenDiagonal(quad, texture != nullptr);
+            batchIndices_.insert(batchIndices_.end(), quad, quad + 6);
+        }
+        for (; i < entry.indexCount; ++i) batchIndices_.push_back(base + static_cast<int>(entryIndices[i]));
     }
     if (batchItem) Flush(renderer, batchTexture, *batchItem, targetHeight, area);
+}
+
+// SDL's software renderer copies a pair of triangles as one rectangle (a blit, many times
+// faster than filling triangles) when they form an upright rectangle of one colour split along
+// its top-left to bottom-right diagonal. Sprites, images and glyphs are such rectangles but are
+// split along the other diagonal: re-split them, when the texture is also upright on them (the
+// blit cannot turn or mirror it). The picture is the same.
+void RenderSystem::SplitAlongScreenDiagonal(int (&quad)[6], bool textured) const {
+    // Two triangles of three corners each that share two: four corners, two of them once.
+    if (quad[0] == quad[1] || quad[1] == quad[2] || quad[0] == quad[2] || quad[3] == quad[4] || quad[4] == quad[5] ||
+        quad[3] == quad[5])
+        return;
+    int corners[4];
+    int uses[4] = {};
+    int count = 0;
+    for (int index : quad) {
+        int* found = std::find(corners, corners + count, index);
+        if (found == corners + count) {
+            if (count == 4) return;
+            corners[count++] = index;
+        }
+        ++uses[found - corners];
+    }
+    if (count != 4) return;
+    const Vertex& first = batchVertices_[static_cast<size_t>(corners[0])];
+    float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
+    for (int c : corners) {
+        const Vertex& v = batchVertices_[static_cast<size_t>(c)];
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    if (!(x0 < x1) || !(y0 < y1)) return;
+    int tl = -1, tr = -1, bl = -1, br = -1;  // corners on the screen, y down
+    int onceOnFalling = 0, onceOnRising = 0;  // corners used once on each diagonal
+    for (int k = 0; k < 4; ++k) {
+        const Vertex& v = batchVertices_[static_cast<size_t>(corners[k])];
+        if (v.r != first.r || v.g != first.g || v.b != first.b || v.a != first.a) return;
+        const bool left = v.x == x0, right = v.x == x1, top = v.y == y0, bottom = v.y == y1;
+        if (!(left || right) || !(top || bottom)) return;
+        int& slot = top ? (left ? tl : tr) : (left ? bl : br);
+        if (slot != -1) return;
+        slot = corners[k];
+        if (uses[k] == 1) ++(top == left ? onceOnFalling : onceOnRising);
+    }
+    // The corners used once are opposite each other, so the pair covers the rectangle once.
+    if (onceOnFalling != 2 && onceOnRising != 2) return;
+    if (textured) {
+        const auto& a = batchVertices_;
+        const Vertex &vtl = a[static_cast<size_t>(tl)], &vtr = a[static_cast<size_t>(tr)];
+        const Vertex &vbl = a[static_cast<size_t>(bl)], &vbr = a[static_cast<size_t>(br)];
+        if (vtl.u != vbl.u || vtr.u != vbr.u || vtl.v != vtr.v || vbl.v != vbr.v || !(vtl.u <= vtr.u) || !(vtl.v <= vbl.v))
+            return;
+    }
+    const int split[6] = {tl, tr, br, tl, br, bl};
+    std::copy(split, split + 6, quad);
+}
+
+// Whether the batch is nothing but opaque upright rectangles of one colour each, every one split
+// as SplitAlongScreenDiagonal leaves it (top-left, top-right, bottom-right; top-left,
+// bottom-right, bottom-left).
+bool RenderSystem::OpaqueUprightRects() const {
+    if (batchIndices_.empty() || batchIndices_.size() % 6 != 0) return false;
+    for (size_t i = 0; i < batchIndices_.size(); i += 6) {
+        const int* q = &batchIndices_[i];
+        if (q[0] != q[3] || q[2] != q[4]) return false;
+        const Vertex &tl = batchVertices_[static_cast<size_t>(q[0])], &tr = batchVertices_[static_cast<size_t>(q[1])];
+        const Vertex &br = batchVertices_[static_cast<size_t>(q[2])], &bl = batchVertices_[static_cast<size_t>(q[5])];
+        if (tl.x != bl.x || tr.x != br.x || tl.y != tr.y || bl.y != br.y || !(tl.x < tr.x) || !(tl.y < bl.y)) return false;
+        for (const Vertex* v : {&tr, &br, &bl})
+            if (v->r != tl.r || v->g != tl.g || v->b != tl.b || v->a != tl.a) return false;
+        if (tl.a != 255) return false;
+    }
+    return true;
 }
 
 void RenderSystem::Flush(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item, int targetHeight,
@@ -210,13 +295,28 @@ void RenderSystem::Flush(SDL_Renderer* renderer, SDL_Texture* texture, const Dra
         batchVertices_.clear();
         return;
     }
+    // Opaque colour needs no blending, and SDL's software renderer blends every rectangle it
+    // fills for geometry: fill upright opaque rectangles directly, without blending. The same
+    // picture, many times faster.
+    const bool opaqueRects = !texture && OpaqueUprightRects();
+    if (opaqueRects) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     auto draw = [&](const Rect& clip) {
         if (clip.width <= 0.0f || clip.height <= 0.0f) return;
         SDL_Rect rect = ToSdl(clip, targetHeight);
         SDL_RenderSetClipRect(renderer, &rect);
-        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
-                           static_cast<int>(batchVertices_.size()), batchIndices_.data(),
-                           static_cast<int>(batchIndices_.size()));
+        if (opaqueRects) {
+            for (size_t i = 0; i < batchIndices_.size(); i += 6) {
+                const Vertex& tl = batchVertices_[static_cast<size_t>(batchIndices_[i])];
+                const Vertex& br = batchVertices_[static_cast<size_t>(batchIndices_[i + 2])];
+                const SDL_FRect fill{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+                SDL_SetRenderDrawColor(renderer, tl.r, tl.g, tl.b, 255);
+                SDL_RenderFillRectF(renderer, &fill);
+            }
+        } else {
+            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
+                               static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                               static_cast<int>(batchIndices_.size()));
+        }
         ++stats_.drawCalls;
     };
     stats_.triangles += static_cast<int>(batchIndices_.size() / 3);
@@ -236,6 +336,7 @@ void RenderSystem::Flush(SDL_Renderer* renderer, SDL_Texture* texture, const Dra
             draw(Rect::MinMaxRect(hole.XMin(), hole.YMax(), hole.XMax(), area.YMax()));
         }
     }
+    if (opaqueRects) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     batchVertices_.clear();
     batchIndices_.clear();
 }

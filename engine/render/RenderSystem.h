@@ -4,6 +4,7 @@
 // IRenderSources for their items, sorts the queue and draws it with SDL_RenderGeometry,
 // batching consecutive items that share a texture and clip. Afterwards it raises visibility
 // changes on renderers.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -45,6 +46,8 @@ private:
     // screen pixels.
     void DrawQueue(SDL_Renderer* renderer, const Camera* camera, int targetWidth, int targetHeight, const Rect& area);
     void Flush(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item, int targetHeight, const Rect& area);
+    void SplitAlongScreenDiagonal(int (&quad)[6], bool textured) const;
+    bool OpaqueUprightRects() const;
 
     RenderQueue queue_;
     struct Vertex {
@@ -57,6 +60,7 @@ private:
     std::vector<Ref<Renderer>> visible_;
     std::vector<Ref<Renderer>> wasVisible_;
     RenderStats stats_;
+    uint64_t frame_ = 0;  // this frame's stamp; renderers keep the stamp of the frame that last drew them
     bool batching_ = true;
     bool drawing_ = true;
 };

@@ -79,7 +79,7 @@ private:
     MaterialPropertyBlock block_;
     uint64_t sequence_;
     bool visible_ = false;
-    bool drawnThisFrame_ = false;
+    uint64_t drawnInFrame_ = 0;  // the render system's frame that last drew it
     size_t enabledIndex_ = SIZE_MAX;
     Event<bool> visibilityChanged_;
 };

@@ -45,14 +45,28 @@ void SetLocalPosition(Transform& t, const Vector3& v) { t.SetLocalPosition(v); }
 Vector3 LocalScale(Transform& t) { return t.LocalScale(); }
 void SetLocalScale(Transform& t, const Vector3& v) { t.SetLocalScale(v); }
 
+// One pose vector of a transform, read and written through its member functions.
+template <Vector3 (Transform::*Read)() const, void (Transform::*Write)(const Vector3&)>
+struct PoseVector {
+    struct Get {
+        Ref<Transform> t;
+        Vector3 operator()() const { return ((*t).*Read)(); }
+    };
+    struct Set {
+        Ref<Transform> t;
+        void operator()(const Vector3& v) const { ((*t).*Write)(v); }
+    };
+    static Tween Make(Transform& transform, Vector3 end, float duration, bool snapping) {
+        Ref<Transform> t(&transform);
+        auto plugin = std::make_unique<ValuePlugin<Vector3, Get, Set>>(Get{t}, Set{t}, end);
+        return MakeTween(std::move(plugin), duration, &transform).SetSnapping(snapping);
+    }
+};
+
 Tween MoveTo(Transform& transform, bool local, Vector3 end, float duration, bool snapping) {
-    Ref<Transform> t(&transform);
     if (local)
-        return ValueOf<Vector3>(
-            transform, [t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end, duration,
-            snapping);
-    return ValueOf<Vector3>(
-        transform, [t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); }, end, duration, snapping);
+        return PoseVector<&Transform::LocalPosition, &Transform::SetLocalPosition>::Make(transform, end, duration, snapping);
+    return PoseVector<&Transform::Position, &Transform::SetPosition>::Make(transform, end, duration, snapping);
 }
 
 Tween MoveXYTo(Transform& transform, bool local, Vector2 end, float duration, bool snapping) {
@@ -188,9 +202,7 @@ Tween LocalRotate(Transform& transform, Vector3 endEuler, float duration, Rotate
 }
 
 Tween Scale(Transform& transform, Vector3 end, float duration) {
-    Ref<Transform> t(&transform);
-    return ValueOf<Vector3>(
-        transform, [t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end, duration);
+    return PoseVector<&Transform::LocalScale, &Transform::SetLocalScale>::Make(transform, end, duration, false);
 }
 Tween Scale(Transform& transform, float end, float duration) { return Scale(transform, Vector3(end, end, end), duration); }
 Tween ScaleX(Transform& transform, float end, float duration) {

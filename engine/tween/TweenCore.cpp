@@ -173,15 +173,6 @@ double FullDuration(const TweenCore& core) {
     return core.duration * std::max(core.loops, 1);
 }
 
-bool Living(TweenCore& core) {
-    if (!core.active) return false;
-    if (core.hasTarget && !core.target.Get()) {
-        KillCore(core, false);
-        return false;
-    }
-    return true;
-}
-
 bool Fire(TweenCore& core, const TweenCallback& callback) {
     if (!Living(core)) return false;
     if (!callback) return true;
@@ -255,8 +246,9 @@ bool MoveTo(TweenCore& core, double seconds, bool quiet) {
         core.complete = atEnd;
         return true;
     }
-    if (!Fire(core, core.onUpdate)) return false;
-    const int passed = std::min(core.completedLoops - fromLoops, kMaxLoopsPerMove);
+    // Nothing has run since the last liveness check when a callback is not set.
+    if (core.onUpdate && !Fire(core, core.onUpdate)) return false;
+    const int passed = core.onStepComplete ? std::min(core.completedLoops - fromLoops, kMaxLoopsPerMove) : 0;
     for (int i = 0; i < passed; ++i)
         if (!Fire(core, core.onStepComplete)) return false;
     if (!atEnd) {

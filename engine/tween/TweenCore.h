@@ -64,30 +64,9 @@ struct TimelineEvent {
     int order = 0;
 };
 
+// Laid out hot first: a frame's step of a plain tween reads the first few cache lines only.
 struct TweenCore {
     CoreKind kind = CoreKind::Tweener;
-
-    // ---- settings ----
-    Ease ease = Ease::OutQuad;  // never Unset: resolved when set
-    EaseCurve curve;            // wins over ease when set
-    float delay = 0.0f;
-    double duration = 0.0;  // one loop; the speed until start-up for speed-based tweens
-    int loops = 1;          // -1: endless
-    LoopType loopType = LoopType::Restart;
-    bool unscaled = false;
-    bool speedBased = false;
-    bool snapping = false;
-    bool relative = false;
-    bool isFrom = false;
-    bool autoKill = true;
-    bool recyclable = false;
-    std::string id;
-    bool hasTarget = false;
-    Ref<Object> target;
-
-    // ---- callbacks ----
-    TweenCallback onStart, onPlay, onUpdate, onStepComplete, onPause, onComplete, onKill;
-    std::function<void(int)> onWaypointChange;
 
     // ---- state ----
     bool active = true;
@@ -98,13 +77,37 @@ struct TweenCore {
     bool complete = false;
     bool backwards = false;
     bool freshStart = true;  // sequences: callbacks at time 0 are still due
-    double elapsed = 0.0;    // seconds into the loops, delay excluded
+
+    // ---- settings read on every step ----
+    bool unscaled = false;
+    bool snapping = false;
+    bool hasTarget = false;
+    Ease ease = Ease::OutQuad;  // never Unset: resolved when set
+    LoopType loopType = LoopType::Restart;
+    int loops = 1;  // -1: endless
+    float delay = 0.0f;
+    double duration = 0.0;  // one loop; the speed until start-up for speed-based tweens
+
+    double elapsed = 0.0;  // seconds into the loops, delay excluded
     double delayElapsed = 0.0;
     int completedLoops = 0;
     long long createdFrame = 0;
     TweenCore* parent = nullptr;  // the sequence that controls it
-
+    Ref<Object> target;
     std::unique_ptr<TweenPlugin> plugin;
+    EaseCurve curve;  // wins over ease when set
+
+    // ---- other settings ----
+    bool speedBased = false;
+    bool relative = false;
+    bool isFrom = false;
+    bool autoKill = true;
+    bool recyclable = false;
+    std::string id;
+
+    // ---- callbacks ----
+    TweenCallback onStart, onPlay, onUpdate, onStepComplete, onPause, onComplete, onKill;
+    std::function<void(int)> onWaypointChange;
 
     // ---- sequences ----
     std::vector<SequenceItem> items;
@@ -116,9 +119,17 @@ struct TweenCore {
 
 // Seconds every loop together take; infinity for endless tweens.
 double FullDuration(const TweenCore& core);
+void KillCore(TweenCore& core, bool runOnKill);
 // Active, with its target (if it has one) alive. A dead target kills the tween on the spot,
-// without callbacks.
-bool Living(TweenCore& core);
+// without callbacks. Inline: every step of every tween asks it several times.
+inline bool Living(TweenCore& core) {
+    if (!core.active) return false;
+    if (core.hasTarget && !core.target.Get()) {
+        KillCore(core, false);
+        return false;
+    }
+    return true;
+}
 // Runs a callback when the tween (and its target) lives; a throw is logged as
 // "Tween callback". Returns whether the tween still lives afterwards.
 bool Fire(TweenCore& core, const TweenCallback& callback);

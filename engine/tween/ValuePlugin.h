@@ -24,10 +24,12 @@ inline Vector2 Snapped(const Vector2& v) { return {Mathf::Round(v.x), Mathf::Rou
 inline Vector3 Snapped(const Vector3& v) { return {Mathf::Round(v.x), Mathf::Round(v.y), Mathf::Round(v.z)}; }
 inline Color Snapped(const Color& c) { return c; }  // channels are fractions: nothing to round
 
-template <class T>
+// Getter and Setter are callables; tween kinds stepped by the thousand pass their own small
+// types so that a step calls them directly.
+template <class T, class Getter = std::function<T()>, class Setter = std::function<void(T)>>
 class ValuePlugin final : public TweenPlugin {
 public:
-    ValuePlugin(std::function<T()> getter, std::function<void(T)> setter, const T& end)
+    ValuePlugin(Getter getter, Setter setter, const T& end)
         : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
 
     void Startup(bool relative) override {
@@ -53,8 +55,8 @@ public:
     }
 
 private:
-    std::function<T()> getter_;
-    std::function<void(T)> setter_;
+    Getter getter_;
+    Setter setter_;
     T start_{};
     T end_{};
     T change_{};

@@ -12,16 +12,13 @@
 #include <stdexcept>
 #include <thread>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/video/FfmpegLibrary.h"
 
 namespace Engine {
+
+using detail::Ffmpeg;
+using detail::FfmpegIfLoaded;
+using detail::LoadFfmpeg;
 
 namespace {
 
@@ -35,7 +32,7 @@ constexpr const char* kProtocolWhitelist = "file,http,https,tcp,tls";
 
 std::string AvErrorText(int code) {
     char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    if (av_strerror(code, buffer, sizeof buffer) < 0) {
+    if (Ffmpeg().av_strerror(code, buffer, sizeof buffer) < 0) {
         std::snprintf(buffer, sizeof buffer, "error %d", code);
     }
     return buffer;
@@ -49,7 +46,7 @@ void ForwardFfmpegLog(void* avClass, int level, const char* format, va_list args
     }
     char line[1024];
     int prefix = 1;
-    av_log_format_line2(avClass, level, format, args, line, sizeof line, &prefix);
+    Ffmpeg().av_log_format_line2(avClass, level, format, args, line, sizeof line, &prefix);
     std::string text(line);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
         text.pop_back();
@@ -59,12 +56,15 @@ void ForwardFfmpegLog(void* avClass, int level, const char* format, va_list args
     }
 }
 
-void InitialiseFfmpegOnce() {
+// False, with the reason, when the FFmpeg libraries cannot be loaded.
+bool InitialiseFfmpegOnce(std::string& why) {
+    if (!LoadFfmpeg(&why)) return false;
     static std::once_flag once;
     std::call_once(once, [] {
-        av_log_set_callback(ForwardFfmpegLog);
-        avformat_network_init();
+        Ffmpeg().av_log_set_callback(ForwardFfmpegLog);
+        Ffmpeg().avformat_network_init();
     });
+    return true;
 }
 
 double ToSeconds(int64_t value, AVRational timeBase) {
@@ -134,22 +134,25 @@ struct VideoDecoder::State {
     }
 
     void FreeResampler() {
-        swr_free(&resampler);
-        av_channel_layout_uninit(&resamplerInLayout);
+        Ffmpeg().swr_free(&resampler);
+        Ffmpeg().av_channel_layout_uninit(&resamplerInLayout);
         resamplerInRate = 0;
         resamplerInFormat = -1;
     }
 
     void CloseAll() {
         audioEnabled = false;
-        FreeResampler();
-        sws_freeContext(scaler);
-        scaler = nullptr;
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&video);
-        avcodec_free_context(&audio);
-        avformat_close_input(&format);
+        // Without the libraries nothing was ever opened.
+        if (FfmpegIfLoaded()) {
+            FreeResampler();
+            Ffmpeg().sws_freeContext(scaler);
+            scaler = nullptr;
+            Ffmpeg().av_frame_free(&frame);
+            Ffmpeg().av_packet_free(&packet);
+            Ffmpeg().avcodec_free_context(&video);
+            Ffmpeg().avcodec_free_context(&audio);
+            Ffmpeg().avformat_close_input(&format);
+        }
         videoIndex = -1;
         audioIndex = -1;
         info = {};
@@ -168,25 +171,25 @@ struct VideoDecoder::State {
 
     AVCodecContext* OpenCodec(int streamIndex, std::string& why) {
         AVStream* stream = format->streams[streamIndex];
-        const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+        const AVCodec* codec = Ffmpeg().avcodec_find_decoder(stream->codecpar->codec_id);
         if (!codec) {
-            why = std::string("no decoder for ") + avcodec_get_name(stream->codecpar->codec_id);
+            why = std::string("no decoder for ") + Ffmpeg().avcodec_get_name(stream->codecpar->codec_id);
             return nullptr;
         }
-        AVCodecContext* context = avcodec_alloc_context3(codec);
+        AVCodecContext* context = Ffmpeg().avcodec_alloc_context3(codec);
         if (!context) {
             why = "out of memory";
             return nullptr;
         }
-        int result = avcodec_parameters_to_context(context, stream->codecpar);
+        int result = Ffmpeg().avcodec_parameters_to_context(context, stream->codecpar);
         if (result >= 0) {
             context->pkt_timebase = stream->time_base;
             context->thread_count = DecoderThreadCount();
-            result = avcodec_open2(context, codec, nullptr);
+            result = Ffmpeg().avcodec_open2(context, codec, nullptr);
         }
         if (result < 0) {
             why = std::string("cannot open the ") + codec->name + " decoder: " + AvErrorText(result);
-            avcodec_free_context(&context);
+            Ffmpeg().avcodec_free_context(&context);
             return nullptr;
         }
         return context;
@@ -203,7 +206,7 @@ struct VideoDecoder::State {
         if (frame->width <= 0 || frame->height <= 0 || frame->format < 0) {
             return false;
         }
-        scaler = sws_getCachedContext(scaler, frame->width, frame->height,
+        scaler = Ffmpeg().sws_getCachedContext(scaler, frame->width, frame->height,
                                       static_cast<AVPixelFormat>(frame->format), frame->width,
                                       frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
                                       nullptr, nullptr);
@@ -215,7 +218,7 @@ struct VideoDecoder::State {
         out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
         uint8_t* planes[4] = {out.pixels.data(), nullptr, nullptr, nullptr};
         int strides[4] = {out.width * 4, 0, 0, 0};
-        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+        Ffmpeg().sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
 
         AVStream* stream = format->streams[videoIndex];
         int64_t stamp = frame->best_effort_timestamp;
@@ -230,31 +233,31 @@ struct VideoDecoder::State {
     bool PrepareResampler() {
         bool sameInput = resampler && resamplerInRate == frame->sample_rate &&
                          resamplerInFormat == frame->format &&
-                         av_channel_layout_compare(&resamplerInLayout, &frame->ch_layout) == 0;
+                         Ffmpeg().av_channel_layout_compare(&resamplerInLayout, &frame->ch_layout) == 0;
         if (sameInput) {
             return true;
         }
         FreeResampler();
         AVChannelLayout outLayout{};
         int outChannels = audioFormat.channels > 0 ? audioFormat.channels : frame->ch_layout.nb_channels;
-        av_channel_layout_default(&outLayout, outChannels);
+        Ffmpeg().av_channel_layout_default(&outLayout, outChannels);
         int outRate = audioFormat.sampleRate > 0 ? audioFormat.sampleRate : frame->sample_rate;
         AVSampleFormat outFormat =
             audioFormat.sampleFormat == VideoSampleFormat::Float32 ? AV_SAMPLE_FMT_FLT : AV_SAMPLE_FMT_S16;
-        int result = swr_alloc_set_opts2(&resampler, &outLayout, outFormat, outRate, &frame->ch_layout,
+        int result = Ffmpeg().swr_alloc_set_opts2(&resampler, &outLayout, outFormat, outRate, &frame->ch_layout,
                                          static_cast<AVSampleFormat>(frame->format), frame->sample_rate,
                                          0, nullptr);
-        av_channel_layout_uninit(&outLayout);
+        Ffmpeg().av_channel_layout_uninit(&outLayout);
         if (result >= 0) {
-            result = swr_init(resampler);
+            result = Ffmpeg().swr_init(resampler);
         }
         if (result < 0) {
-            swr_free(&resampler);
+            Ffmpeg().swr_free(&resampler);
             return false;
         }
         resamplerInRate = frame->sample_rate;
         resamplerInFormat = frame->format;
-        av_channel_layout_copy(&resamplerInLayout, &frame->ch_layout);
+        Ffmpeg().av_channel_layout_copy(&resamplerInLayout, &frame->ch_layout);
         return true;
     }
 
@@ -267,7 +270,7 @@ struct VideoDecoder::State {
     // Converts `inputCount` samples of the current frame, or drains the resampler when input is null.
     bool Resample(const uint8_t** input, int inputCount, VideoAudioChunk& out) {
         int channels = OutChannels();
-        int capacity = swr_get_out_samples(resampler, inputCount);
+        int capacity = Ffmpeg().swr_get_out_samples(resampler, inputCount);
         if (capacity <= 0) {
             return false;
         }
@@ -285,8 +288,8 @@ struct VideoDecoder::State {
             out.samples.shorts.resize(total);
             target = reinterpret_cast<uint8_t*>(out.samples.shorts.data());
         }
-        double pending = static_cast<double>(swr_get_delay(resampler, out.sampleRate)) / out.sampleRate;
-        int produced = swr_convert(resampler, &target, capacity, input, inputCount);
+        double pending = static_cast<double>(Ffmpeg().swr_get_delay(resampler, out.sampleRate)) / out.sampleRate;
+        int produced = Ffmpeg().swr_convert(resampler, &target, capacity, input, inputCount);
         if (produced <= 0) {
             return false;
         }
@@ -318,7 +321,7 @@ struct VideoDecoder::State {
     bool Receive(AVCodecContext* codec, bool& drained, VideoFrame& picture, VideoAudioChunk& sound,
                  VideoDecodeResult& result) {
         while (codec && !drained) {
-            int code = avcodec_receive_frame(codec, frame);
+            int code = Ffmpeg().avcodec_receive_frame(codec, frame);
             if (code == AVERROR(EAGAIN) && !inputEnded) {
                 return false;
             }
@@ -339,7 +342,7 @@ struct VideoDecoder::State {
                 continue;
             }
             bool made = codec == video ? ConvertPicture(picture) : ConvertSound(sound);
-            av_frame_unref(frame);
+            Ffmpeg().av_frame_unref(frame);
             if (made) {
                 result = codec == video ? VideoDecodeResult::Video : VideoDecodeResult::Audio;
                 return true;
@@ -349,7 +352,7 @@ struct VideoDecoder::State {
     }
 
     bool Send(AVCodecContext* codec, const AVPacket* data) {
-        int code = avcodec_send_packet(codec, data);
+        int code = Ffmpeg().avcodec_send_packet(codec, data);
         if (code >= 0 || code == AVERROR_EOF) {
             if (data) {
                 badPacketsInARow = 0;
@@ -372,7 +375,8 @@ VideoDecoder::~VideoDecoder() {
 }
 
 bool VideoDecoder::Open(const std::string& source, const VideoOpenOptions& options) {
-    InitialiseFfmpegOnce();
+    std::string missing;
+    const bool loaded = InitialiseFfmpegOnce(missing);
     Close();
     State& s = *state_;
     s.source = source;
@@ -381,8 +385,11 @@ bool VideoDecoder::Open(const std::string& source, const VideoOpenOptions& optio
     if (source.empty()) {
         return s.Fail("no video source given");
     }
+    if (!loaded) {
+        return s.Fail("the video libraries cannot be loaded (" + missing + ")");
+    }
 
-    s.format = avformat_alloc_context();
+    s.format = Ffmpeg().avformat_alloc_context();
     if (!s.format) {
         return s.Fail("out of memory");
     }
@@ -390,26 +397,26 @@ bool VideoDecoder::Open(const std::string& source, const VideoOpenOptions& optio
     s.format->interrupt_callback.opaque = &s;
 
     AVDictionary* settings = nullptr;
-    av_dict_set(&settings, "protocol_whitelist", kProtocolWhitelist, 0);
+    Ffmpeg().av_dict_set(&settings, "protocol_whitelist", kProtocolWhitelist, 0);
     if (options.stallTimeoutSeconds > 0) {
         auto micros = static_cast<int64_t>(std::min(options.stallTimeoutSeconds, 3600.0) * 1e6);
-        av_dict_set_int(&settings, "rw_timeout", std::max<int64_t>(micros, 1), 0);
+        Ffmpeg().av_dict_set_int(&settings, "rw_timeout", std::max<int64_t>(micros, 1), 0);
     }
-    int code = avformat_open_input(&s.format, source.c_str(), nullptr, &settings);
-    av_dict_free(&settings);
+    int code = Ffmpeg().avformat_open_input(&s.format, source.c_str(), nullptr, &settings);
+    Ffmpeg().av_dict_free(&settings);
     if (code < 0) {
         // avformat_open_input has freed the context already.
         s.format = nullptr;
         return s.Fail(s.ReadFailure("cannot open", code));
     }
-    code = avformat_find_stream_info(s.format, nullptr);
+    code = Ffmpeg().avformat_find_stream_info(s.format, nullptr);
     if (code < 0) {
         std::string why = s.ReadFailure("cannot read the streams of", code);
         Close();
         return s.Fail(why);
     }
 
-    s.videoIndex = av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    s.videoIndex = Ffmpeg().av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (s.videoIndex < 0) {
         std::string why = "no video stream in '" + source + "'";
         Close();
@@ -422,7 +429,7 @@ bool VideoDecoder::Open(const std::string& source, const VideoOpenOptions& optio
         Close();
         return s.Fail(why);
     }
-    s.audioIndex = av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, s.videoIndex, nullptr, 0);
+    s.audioIndex = Ffmpeg().av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, s.videoIndex, nullptr, 0);
     if (s.audioIndex >= 0) {
         s.audio = s.OpenCodec(s.audioIndex, why);
         if (!s.audio) {
@@ -431,8 +438,8 @@ bool VideoDecoder::Open(const std::string& source, const VideoOpenOptions& optio
             s.audioIndex = -1;
         }
     }
-    s.packet = av_packet_alloc();
-    s.frame = av_frame_alloc();
+    s.packet = Ffmpeg().av_packet_alloc();
+    s.frame = Ffmpeg().av_frame_alloc();
     if (!s.packet || !s.frame) {
         Close();
         return s.Fail("out of memory");
@@ -442,7 +449,7 @@ bool VideoDecoder::Open(const std::string& source, const VideoOpenOptions& optio
     s.origin = s.format->start_time != AV_NOPTS_VALUE ? ToSeconds(s.format->start_time, AV_TIME_BASE_Q) : 0.0;
     s.info.width = videoStream->codecpar->width;
     s.info.height = videoStream->codecpar->height;
-    AVRational rate = av_guess_frame_rate(s.format, videoStream, nullptr);
+    AVRational rate = Ffmpeg().av_guess_frame_rate(s.format, videoStream, nullptr);
     s.info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0.0;
     if (s.format->duration > 0) {
         s.info.duration = ToSeconds(s.format->duration, AV_TIME_BASE_Q);
@@ -522,8 +529,8 @@ VideoDecodeResult VideoDecoder::ReadNext(VideoFrame& frame, VideoAudioChunk& aud
             return VideoDecodeResult::End;
         }
 
-        int code = av_read_frame(s.format, s.packet);
-        if (code == AVERROR_EOF || (code < 0 && s.format->pb && avio_feof(s.format->pb) && !s.interrupt)) {
+        int code = Ffmpeg().av_read_frame(s.format, s.packet);
+        if (code == AVERROR_EOF || (code < 0 && s.format->pb && Ffmpeg().avio_feof(s.format->pb) && !s.interrupt)) {
             s.inputEnded = true;
             s.Send(s.video, nullptr);
             if (sound) {
@@ -541,7 +548,7 @@ VideoDecodeResult VideoDecoder::ReadNext(VideoFrame& frame, VideoAudioChunk& aud
         } else if (sound && s.packet->stream_index == s.audioIndex) {
             ok = s.Send(sound, s.packet);
         }
-        av_packet_unref(s.packet);
+        Ffmpeg().av_packet_unref(s.packet);
         if (!ok) {
             return VideoDecodeResult::Failed;
         }
@@ -554,11 +561,11 @@ bool VideoDecoder::Rewind() {
         return s.Fail("no video source open");
     }
     int64_t start = s.format->start_time != AV_NOPTS_VALUE ? s.format->start_time : 0;
-    int code = avformat_seek_file(s.format, -1, std::numeric_limits<int64_t>::min(), start, start, 0);
+    int code = Ffmpeg().avformat_seek_file(s.format, -1, std::numeric_limits<int64_t>::min(), start, start, 0);
     if (code >= 0) {
-        avcodec_flush_buffers(s.video);
+        Ffmpeg().avcodec_flush_buffers(s.video);
         if (s.audio) {
-            avcodec_flush_buffers(s.audio);
+            Ffmpeg().avcodec_flush_buffers(s.audio);
         }
         s.FreeResampler();
         s.ResetPosition();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -128,6 +130,52 @@ TEST(Visibility, RenderersHearWhenTheyEnterAndLeaveTheView) {
     r.SetEnabled(false);
     scene.harness.Step();
     EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false}));
+}
+
+// A row of 40 sprites one unit apart under a camera that sees about 13 of them, and a second
+// camera that sees the middle ones again: each renderer hears only its own changes, once per
+// change however many cameras draw it, those leaving before those arriving.
+TEST(Visibility, ARowPannedThroughTwoCamerasHearsEachChangeOnce) {
+    Scene2D scene;
+    auto& second = Entity::Create("Second Camera");
+    second.GetTransform().SetPosition({0, 0, -10});
+    second.AddComponent<Camera>().SetDepth(1);
+    std::vector<std::pair<int, bool>> changes;
+    std::vector<SpriteRenderer*> row;
+    for (int i = 0; i < 40; ++i) {
+        auto& r = AddSprite("r" + std::to_string(i), SolidSprite({255, 255, 255, 255}), {static_cast<float>(i - 20), 0, 0});
+        r.VisibilityChanged().Add(Delegate<void(bool)>::Lambda([&changes, i](bool visible) { changes.emplace_back(i, visible); }));
+        row.push_back(&r);
+    }
+    auto seen = [&] {
+        std::vector<int> out;
+        for (int i = 0; i < 40; ++i)
+            if (row[static_cast<size_t>(i)]->IsVisible()) out.push_back(i);
+        return out;
+    };
+    scene.harness.Step();
+    const std::vector<int> first = seen();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(changes.size(), first.size()) << "one event each, though two cameras drew the middle";
+
+    changes.clear();
+    scene.camera->GetTransform().SetPosition({4, 0, -10});
+    second.GetTransform().SetPosition({4, 0, -10});
+    scene.harness.Step();
+    const std::vector<int> now = seen();
+    std::vector<std::pair<int, bool>> expected;
+    for (int i : first)
+        if (std::find(now.begin(), now.end(), i) == now.end()) expected.emplace_back(i, false);
+    for (int i : now)
+        if (std::find(first.begin(), first.end(), i) == first.end()) expected.emplace_back(i, true);
+    ASSERT_EQ(expected.size(), 8u) << "the pan moves four sprites out on one side and four in on the other";
+    std::sort(changes.begin(), changes.begin() + 4);
+    std::sort(changes.begin() + 4, changes.end());
+    EXPECT_EQ(changes, expected);
+
+    changes.clear();
+    scene.harness.Step();
+    EXPECT_TRUE(changes.empty()) << "nothing changes when nothing moves";
 }
 
 }  // namespace
