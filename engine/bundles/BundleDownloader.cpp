@@ -110,7 +110,7 @@ void BundleDownloader::DownloadBundle(const BundleVersion& version, const std::s
     auto transfer = std::make_shared<Transfer>(
         Transfer{version, cache, temporary, finalPath, label, std::move(callback), false});
     try {
-        fetcher.Fetch(url, temporary, [transfer](bool ok, std::string error) { transfer->Finish(ok, error); });
+        fetcher.Fetch(url, temporary, version.size, [transfer](bool ok, std::string error) { transfer->Finish(ok, error); });
     } catch (...) {
         LogCurrentException("BundleDownloader fetch");
         if (!transfer->reported) transfer->Finish(false, "the fetcher threw");

@@ -14,6 +14,8 @@ public:
     explicit HttpBundleFetcher(Net::HttpClient& client = Net::HttpClient::Default());
 
     void Fetch(const std::string& url, const std::string& targetPath, Callback callback) override;
+    void Fetch(const std::string& url, const std::string& targetPath, std::optional<std::uint64_t> expectedBytes,
+               Callback callback) override;
 
     // Tests only: lets plain http through, for a server on loopback.
     void SetAllowHttpForTests(bool allow) { allowHttp_ = allow; }
