@@ -17,6 +17,8 @@ struct CommandLine {
     std::string scene;
     std::string screenshotFolder;  // save a screenshot every screenshotEvery seconds there
     double screenshotEvery = 3.0;
+    // Random input from this seed (taps, drags, keys, waits over the whole window); see Monkey.h.
+    std::optional<unsigned long long> monkeySeed;
     bool help = false;
 };
 
