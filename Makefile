@@ -4,7 +4,11 @@ DEBUG_DIR   := build/debug
 RELEASE_DIR := build/release
 CMAKE_GEN   := -G Ninja
 
-.PHONY: deps play test bench build-debug build-release content-check clean
+# The random-input soak and the fuzzers: long forms here, short ones at the end of `make test`.
+SOAK_FRAMES ?= 20000
+FUZZ_SECONDS ?= 300
+
+.PHONY: deps play test bench soak fuzz build-debug build-release content-check clean
 
 deps:
 	@tools/deps.sh
@@ -28,6 +32,17 @@ play: deps build-release
 test: deps build-debug
 	cd $(DEBUG_DIR) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 	@if [ -x tools/check-content.sh ]; then tools/check-content.sh $(DEBUG_DIR); fi
+	tools/soak.sh $(DEBUG_DIR) 750 1 0
+	tools/fuzz.sh 5 $(JOBS)
+
+# Every start of the game under random input for SOAK_FRAMES frames each (sanitizer build),
+# then 1,000 kills during saves.
+soak: deps build-debug
+	tools/soak.sh $(DEBUG_DIR) $(SOAK_FRAMES)
+
+# Each libFuzzer target for FUZZ_SECONDS seconds.
+fuzz: deps
+	tools/fuzz.sh $(FUZZ_SECONDS) $(JOBS)
 
 bench: deps build-release
 	cmake --build $(RELEASE_DIR) --target benches -j $(JOBS)

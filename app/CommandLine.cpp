@@ -26,6 +26,8 @@ std::string Usage() {
            "  --scene NAME      open the scene NAME of the build list, or the scene file at the\n"
            "                    path NAME (.scene.json), instead of the boot's first scene\n"
            "  --seed N          seed the random engine with N (0 to 4294967295): runs repeat\n"
+           "  --monkey SEED     tap, drag, press keys and wait at random, reproducibly from SEED; exits\n"
+           "                    with 1 when an error was logged, 3 when a frame hangs (watchdog)\n"
            "  --help            show this text\n";
 }
 
@@ -58,6 +60,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                     return std::nullopt;
                 }
             }
+        } else if (arg == "--monkey") {
+            const std::string* v = value("a seed");
+            if (!v) return std::nullopt;
+            unsigned long long seed = 0;
+            if (!ParseNumber(*v, seed)) {
+                error = "--monkey needs a whole number as its seed, not '" + *v + "'";
+                return std::nullopt;
+            }
+            line.monkeySeed = seed;
         } else if (arg == "--log") {
             const std::string* v = value("a file path");
             if (!v) return std::nullopt;

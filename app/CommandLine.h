@@ -20,6 +20,8 @@ struct CommandLine {
     double screenshotEvery = 3.0;
     // Seeds the process's random engine, so that a scripted run repeats draw for draw.
     std::optional<std::uint32_t> seed;
+    // Random input from this seed (taps, drags, keys, waits over the whole window); see Monkey.h.
+    std::optional<unsigned long long> monkeySeed;
     bool help = false;
 };
 

@@ -278,6 +278,11 @@ void RegisterInputScriptCommands() {
                 // A window writes the file when it draws the next frame: wait for that, so a
                 // script that ends here still gets its picture.
                 if (!display->IsHeadless()) return false;
+            } else if (auto written = display->ScreenshotWritten(step.line.args[0]); !written) {
+                return false;
+            } else if (!*written) {
+                step.failure = "could not save the screenshot to '" + step.line.args[0] + "'";
+                return false;
             }
             Engine::Log::Info("script: screenshot saved to " + step.line.args[0]);
             return true;

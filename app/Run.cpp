@@ -10,6 +10,7 @@
 #include "app/EngineServices.h"
 #include "app/GameScript.h"
 #include "app/InputScript.h"
+#include "app/Monkey.h"
 #include "app/Script.h"
 #include "app/Startup.h"
 #include "engine/core/ContentRoot.h"
@@ -95,6 +96,8 @@ int Run(const CommandLine& line, const RunOptions& options) {
     }
     std::unique_ptr<ScriptRunner> script;
     if (scriptLines) script = std::make_unique<ScriptRunner>(runtime, std::move(*scriptLines));
+    std::unique_ptr<Monkey> monkey;
+    if (line.monkeySeed) monkey = std::make_unique<Monkey>(runtime, *line.monkeySeed);
 
     Engine::Log::Info(line.headless ? "dentist: running headless" : "dentist: running");
     const bool paced = !line.headless || !line.screenshotFolder.empty();
@@ -124,7 +127,9 @@ int Run(const CommandLine& line, const RunOptions& options) {
     if (script && !script->Finished()) script->Stop(cutBy);
     runtime.Quit();
     Engine::Log::Info("dentist: stopped after " + std::to_string(runtime.GetTimeState().frameCount) + " frames");
-    return script ? script->ExitCode() : 0;
+    int code = script ? script->ExitCode() : 0;
+    if (monkey && monkey->ExitCode() != 0) code = monkey->ExitCode();
+    return code;
 }
 
 }  // namespace App

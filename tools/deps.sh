@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool
   ffmpeg sox espeak-ng imagemagick
+  clang libclang-rt-14-dev python3
 )
 missing=()
 for p in "${packages[@]}"; do

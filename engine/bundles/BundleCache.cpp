@@ -10,6 +10,7 @@
 #include <random>
 
 #include "engine/bundles/BundleNames.h"
+#include "engine/bundles/ContentBundle.h"
 #include "engine/bundles/FileDigest.h"
 #include "engine/core/Log.h"
 
@@ -153,6 +154,13 @@ bool BundleCache::Store(const std::string& name, const std::string& hash, const 
         auto digest = Sha256OfFile(staged, &reason);
         if (!digest) return fail("cannot compute sha256: " + reason);
         if (*digest != expectedSha256) return fail("sha256 " + *digest + ", expected " + expectedSha256);
+    }
+    // Without a size or hash in the manifest, a body a server cut short would otherwise be
+    // kept and taken from the cache at every later start.
+    if (BundleLoadResult opened = ContentBundle::LoadFromFile(staged); !opened.bundle) {
+        return fail("not a valid bundle: " + opened.error);
+    } else {
+        opened.bundle->Unload(false);
     }
     if (!FlushToDisk(staged)) return fail("cannot flush to disk");
     fs::rename(staged, PathFor(name, hash), ec);

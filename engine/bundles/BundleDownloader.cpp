@@ -111,7 +111,8 @@ std::shared_ptr<BundleFetcher::Transfer> BundleDownloader::DownloadBundle(const 
     auto transfer = std::make_shared<Transfer>(
         Transfer{version, cache, temporary, finalPath, label, std::move(callback), false});
     try {
-        return fetcher.FetchTracked(url, temporary, [transfer](bool ok, std::string error) { transfer->Finish(ok, error); });
+        return fetcher.FetchTracked(url, temporary, version.size,
+                                    [transfer](bool ok, std::string error) { transfer->Finish(ok, error); });
     } catch (...) {
         LogCurrentException("BundleDownloader fetch");
         if (!transfer->reported) transfer->Finish(false, "the fetcher threw");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -31,8 +32,11 @@ public:
         virtual void Abort() = 0;
     };
     // Fetch, returning the transfer to watch; a fetcher that cannot be watched returns null.
+    // Where the body must be `expectedBytes` long (the manifest's size), a fetcher that can
+    // refuses the first byte past it rather than receiving all of it first.
     virtual std::shared_ptr<Transfer> FetchTracked(const std::string& url, const std::string& targetPath,
-                                                   Callback callback) {
+                                                   std::optional<std::uint64_t> expectedBytes, Callback callback) {
+        (void)expectedBytes;
         Fetch(url, targetPath, std::move(callback));
         return nullptr;
     }

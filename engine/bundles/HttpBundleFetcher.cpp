@@ -24,13 +24,16 @@ private:
 }  // namespace
 
 void HttpBundleFetcher::Fetch(const std::string& url, const std::string& targetPath, Callback callback) {
-    FetchTracked(url, targetPath, std::move(callback));
+    FetchTracked(url, targetPath, std::nullopt, std::move(callback));
 }
 
 std::shared_ptr<BundleFetcher::Transfer> HttpBundleFetcher::FetchTracked(const std::string& url,
-                                                                         const std::string& targetPath, Callback callback) {
+                                                                         const std::string& targetPath,
+                                                                         std::optional<std::uint64_t> expectedBytes,
+                                                                         Callback callback) {
     Net::HttpOptions options;
     options.filePath = targetPath;
+    if (expectedBytes) options.maxBodyBytes = *expectedBytes;
     options.requireHttps = !allowHttp_;
     options.connectTimeoutSeconds = connectTimeout_;
     options.stallTimeoutSeconds = stallTimeout_;

@@ -16,7 +16,7 @@ public:
 
     void Fetch(const std::string& url, const std::string& targetPath, Callback callback) override;
     std::shared_ptr<Transfer> FetchTracked(const std::string& url, const std::string& targetPath,
-                                           Callback callback) override;
+                                           std::optional<std::uint64_t> expectedBytes, Callback callback) override;
     // The connection time-out and the client's own stall limit (0: none) of later transfers.
     void SetTimeouts(int connectSeconds, int stallSeconds) {
         connectTimeout_ = connectSeconds;

@@ -10,6 +10,7 @@
 #include "engine/core/ContentRoot.h"
 #include "engine/core/EntityTemplate.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -101,6 +102,25 @@ std::vector<DataError> CheckContent(const std::string& folder) {
             TrialBuild(runtime, loaded->Document(), problems);
         else if (problems.size() == before)
             problems.push_back({DisplayPath((resources / (path + ".template.json")).string()), "", why});
+    }
+    // Data files other libraries read (skeletons, animators, timelines, clips, ...): components
+    // load them only when they wake, so a trial build alone would pass a broken one.
+    for (const std::string& extension : Resources::LoaderExtensions()) {
+        if (!extension.ends_with(".json")) continue;
+        for (const auto& path : PathsEnding(resources, extension)) {
+            std::vector<std::string> logged;
+            const int listener = Log::AddListener([&logged](const LogMessage& message) {
+                if (message.kind == LogKind::Error || message.kind == LogKind::Exception) logged.push_back(message.text);
+            });
+            std::string why;
+            const size_t before = problems.size();
+            auto loaded = Resources::LoadMatching(path, [](const Object*) { return true; }, std::type_index(typeid(Object)),
+                                                  why, problems);
+            Log::RemoveListener(listener);
+            const std::string display = DisplayPath((resources / (path + extension)).string());
+            for (const auto& text : logged) problems.push_back({display, "", text});
+            if (!loaded && problems.size() == before) problems.push_back({display, "", why.empty() ? "cannot be loaded" : why});
+        }
     }
     for (const auto& path : PathsEnding(resources, ".asset.json")) {
         std::string why;

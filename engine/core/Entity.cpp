@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
@@ -155,8 +156,16 @@ Entity& Entity::Root() {
 }
 
 void Entity::CollectSubtree(std::vector<Entity*>& out) {
-    out.push_back(this);
-    for (Entity* child : children_) child->CollectSubtree(out);
+    // Parents before children, children in order; without recursion, so a chain built by
+    // code as deep as it likes cannot overflow the stack.
+    std::vector<Entity*> stack{this};
+    while (!stack.empty()) {
+        Entity* e = stack.back();
+        stack.pop_back();
+        out.push_back(e);
+        for (auto it = e->children_.rbegin(); it != e->children_.rend(); ++it)
+            if ((*it)->IsAlive()) stack.push_back(*it);  // dead ones may stay listed in a destroy batch
+    }
 }
 
 // ---- components ----
@@ -201,13 +210,13 @@ void Entity::DestroyNow() {
 
     // Callbacks may add children to the dying entities; those die with them, so the subtree
     // is collected again until nothing new turns up.
-    std::vector<Entity*> done;
+    std::unordered_set<Entity*> done;
     for (int round = 0; round < 8; ++round) {
         std::vector<Entity*> subtree;
         CollectSubtree(subtree);
         std::vector<Entity*> fresh;
         for (Entity* e : subtree)
-            if (std::find(done.begin(), done.end(), e) == done.end()) fresh.push_back(e);
+            if (!done.count(e)) fresh.push_back(e);
         if (fresh.empty()) break;
         std::vector<Behaviour*> behaviours;
         for (Entity* e : fresh) {
@@ -219,13 +228,15 @@ void Entity::DestroyNow() {
         // Every OnDisable of the dying subtree first, then every OnDestroy.
         runtime_->Deactivate(behaviours);
         for (Behaviour* b : behaviours) runtime_->ShutDownBehaviour(*b);
-        done.insert(done.end(), fresh.begin(), fresh.end());
+        done.insert(fresh.begin(), fresh.end());
     }
 
-    if (parent_)
+    if (runtime_->DeferUnlink(parent_, scene_)) {
+    } else if (parent_) {
         std::erase(parent_->children_, this);
-    else if (scene_)
+    } else if (scene_) {
         std::erase(scene_->roots_, this);
+    }
     parent_ = nullptr;
 
     std::vector<Entity*> subtree;

@@ -130,6 +130,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    bool unlinkQueued_ = false;  // the runtime compacts children_ when a destroy batch ends
     size_t registryIndex_ = 0;
     uint64_t componentsVersion_ = 0;
 };

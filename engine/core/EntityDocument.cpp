@@ -385,6 +385,20 @@ void EntityDocument::Compile(std::vector<DataError>& errors) {
         }
         entities_.push_back(std::move(entry));
     }
+
+    // Walking an entity tree recurses once per level: parents come first, so one pass finds
+    // a chain deeper than the walks allow.
+    std::vector<size_t> depth(entities_.size(), 0);
+    for (size_t i = 0; i < entities_.size(); ++i) {
+        const int parent = entities_[i].parent;
+        if (parent < 0) continue;
+        depth[i] = depth[static_cast<size_t>(parent)] + 1;
+        if (depth[i] > kMaxHierarchyDepth) {
+            errors.push_back({file_, entities_[i].pointer + "/parent",
+                              "the entity sits more than " + std::to_string(kMaxHierarchyDepth) + " parents deep"});
+            break;
+        }
+    }
 }
 
 bool EntityDocument::HasComponent(std::string_view typeName, bool anywhere) const {

@@ -65,6 +65,9 @@ struct EntityEntry {
     std::vector<EntityOverride> overrides;
 };
 
+// How deep a file's own entities may nest (templates inside add their own levels).
+inline constexpr size_t kMaxHierarchyDepth = 256;
+
 class EntityDocument {
 public:
     // Null when the text has any problem; each problem is added to `errors`.

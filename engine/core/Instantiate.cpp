@@ -31,6 +31,38 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 16;
 
+// How many entities the document makes with every instance in it expanded, counted before
+// anything is built: a few instances per level over a few levels multiply past what a scene
+// can hold, and building them would keep the game loading for minutes. Counts stop just past
+// the limit, so nothing here overflows or walks more than the limit allows.
+class ExpansionCounter {
+public:
+    uint64_t Count(const EntityDocument& document, int depth) {
+        if (depth > kMaxTemplateDepth) return 0;  // the builder reports the depth
+        if (auto it = counts_.find(&document); it != counts_.end()) return it->second;
+        uint64_t total = 0;
+        for (const EntityEntry& e : document.Entities()) {
+            total += e.instanceOf ? Count(e.instanceOf->Document(), depth + 1) : 1;
+            if (total > kMaxEntitiesPerBuild) break;
+        }
+        total = std::min<uint64_t>(total, kMaxEntitiesPerBuild + 1);
+        counts_[&document] = total;
+        return total;
+    }
+
+    // The innermost document that alone goes past the limit.
+    const EntityDocument& Culprit(const EntityDocument& document, int depth) {
+        if (depth <= kMaxTemplateDepth)
+            for (const EntityEntry& e : document.Entities())
+                if (e.instanceOf && Count(e.instanceOf->Document(), depth + 1) > kMaxEntitiesPerBuild)
+                    return Culprit(e.instanceOf->Document(), depth + 1);
+        return document;
+    }
+
+private:
+    std::unordered_map<const EntityDocument*, uint64_t> counts_;
+};
+
 class Builder {
 public:
     Builder(std::vector<DataError>& errors, const std::vector<Ref<Object>>* instances)
@@ -251,6 +283,14 @@ std::optional<std::vector<BuiltRoot>> BuildEntities(const EntityDocument& docume
         return std::nullopt;
     }
     const size_t before = errors.size();
+    ExpansionCounter counter;
+    if (counter.Count(document, 0) > kMaxEntitiesPerBuild) {
+        const EntityDocument& culprit = counter.Culprit(document, 0);
+        errors.push_back({culprit.File(), "",
+                          "its instances expand to more than " + std::to_string(kMaxEntitiesPerBuild) +
+                              " entities; nothing of it is built"});
+        return std::nullopt;
+    }
     std::vector<BuiltRoot> roots;
     Builder(errors, instances).Build(document, parent, roots, 0);
     if (errors.size() != before) {

@@ -8,6 +8,7 @@
 // problems are logged with their file and JSON path.
 //
 // Copies and instances are named like their original with "(Clone)" appended.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -48,6 +49,9 @@ struct BuiltRoot {
     Entity* entity = nullptr;
     bool active = true;  // the authored active flag, applied by ActivateBuilt
 };
+
+// The most entities one scene, template or instance may build, its instances expanded.
+inline constexpr uint64_t kMaxEntitiesPerBuild = 20000;
 
 // Creates a document's entities below `parent` (or at the root of the active scene), all
 // silent: roots are left inactive and returned with their authored flag. On any problem

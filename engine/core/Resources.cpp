@@ -543,4 +543,10 @@ void Resources::RegisterLoader(std::vector<std::string> extensions, std::string 
     }
 }
 
+std::vector<std::string> Resources::LoaderExtensions() {
+    std::vector<std::string> out;
+    for (const auto& loader : S().loaders) out.push_back(loader.extension);
+    return out;
+}
+
 }  // namespace Engine

@@ -98,6 +98,8 @@ public:
     // the registered type name the loader produces (so typed loads skip it when it cannot
     // match). Registering an extension again replaces its loader.
     static void RegisterLoader(std::vector<std::string> extensions, std::string typeName, Loader loader);
+    // The extensions registered so far (".skeleton.json", ".svg", ...).
+    static std::vector<std::string> LoaderExtensions();
 
     // ---- forms for the loaders of other data ----
     // The first object at `path` that `accepts` takes; null and `why` set otherwise. Problems

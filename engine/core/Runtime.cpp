@@ -49,10 +49,7 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() {
     current = this;  // callbacks during tear-down see this runtime
     for (auto& scene : scenes_) scene->loaded_ = false;
-    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
-        auto roots = (*it)->roots_;
-        for (Entity* root : roots) DestroyImmediate(root);
-    }
+    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) DestroyRoots(**it);
     routines_.StopEverything();
     FreeGraveyard();
     entities_.clear();
@@ -196,7 +193,9 @@ void Runtime::RunDestruction() {
         }
         pendingDestroy_ = std::move(later);
         if (due.empty()) break;
+        BeginDestroyBatch();
         for (auto& entry : due) DestroyImmediate(entry.object.Get());
+        EndDestroyBatch();
     }
 }
 
@@ -215,8 +214,10 @@ void Runtime::FreeGraveyard() {
 // ---------------------------------------------------------------------------------------
 // Behaviours
 
+// A slot of -1 is in no list; 0 and up is a place in entries_; -2 and below is place
+// (-2 - slot) in pending_, so leaving either list never searches it.
 void Runtime::CallbackList::Add(Behaviour& behaviour) {
-    behaviour.updateSlot_[slot_] = -2;
+    behaviour.updateSlot_[slot_] = -2 - static_cast<int>(pending_.size());
     pending_.push_back(&behaviour);
 }
 
@@ -225,8 +226,9 @@ void Runtime::CallbackList::Remove(Behaviour& behaviour) {
     if (at >= 0 && static_cast<size_t>(at) < entries_.size() && entries_[at] == &behaviour) {
         entries_[at] = nullptr;
         dirty_ = true;
-    } else if (at == -2) {
-        std::erase(pending_, &behaviour);
+    } else if (at <= -2) {
+        const size_t index = static_cast<size_t>(-2 - at);
+        if (index < pending_.size() && pending_[index] == &behaviour) pending_[index] = nullptr;
     }
     at = -1;
 }
@@ -234,6 +236,7 @@ void Runtime::CallbackList::Remove(Behaviour& behaviour) {
 void Runtime::CallbackList::Prepare() {
     if (!dirty_ && pending_.empty()) return;
     if (dirty_) std::erase(entries_, nullptr);
+    std::erase(pending_, nullptr);
     if (!pending_.empty()) {
         std::stable_sort(pending_.begin(), pending_.end(), Earlier);
         size_t middle = entries_.size();
@@ -369,11 +372,47 @@ void Runtime::DestroyScene(Scene& scene) {
             }
         if (!active_) active_ = &CreateScene("Untitled");
     }
-    auto roots = scene.roots_;
-    for (Entity* root : roots) DestroyImmediate(root);
-    // Entities the callbacks made in this scene die with it too.
-    while (!scene.roots_.empty()) DestroyImmediate(scene.roots_.back());
+    DestroyRoots(scene);
+    std::erase(unlinkScenes_, &scene);
     std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+}
+
+void Runtime::DestroyRoots(Scene& scene) {
+    // Entities the callbacks make in the scene meanwhile die with it too.
+    for (int round = 0; round < 8 && !scene.roots_.empty(); ++round) {
+        BeginDestroyBatch();
+        for (size_t i = 0; i < scene.roots_.size(); ++i)
+            if (scene.roots_[i]->IsAlive()) DestroyImmediate(scene.roots_[i]);
+        EndDestroyBatch();
+    }
+}
+
+bool Runtime::DeferUnlink(Entity* parent, Scene* scene) {
+    if (destroyBatch_ == 0) return false;
+    if (parent) {
+        if (!parent->unlinkQueued_) {
+            parent->unlinkQueued_ = true;
+            unlinkParents_.push_back(Ref<Entity>(parent));
+        }
+    } else if (scene && !scene->unlinkQueued_) {
+        scene->unlinkQueued_ = true;
+        unlinkScenes_.push_back(scene);
+    }
+    return true;
+}
+
+void Runtime::EndDestroyBatch() {
+    if (--destroyBatch_ > 0) return;
+    auto dead = [](Entity* e) { return !e->IsAlive(); };
+    for (auto& parent : std::exchange(unlinkParents_, {}))
+        if (Entity* p = parent.Get()) {
+            p->unlinkQueued_ = false;
+            std::erase_if(p->children_, dead);
+        }
+    for (Scene* scene : std::exchange(unlinkScenes_, {})) {
+        scene->unlinkQueued_ = false;
+        std::erase_if(scene->roots_, dead);
+    }
 }
 
 void Runtime::SetActiveScene(Scene& scene) {

@@ -114,6 +114,16 @@ private:
     friend class Component;
     friend class Behaviour;
 
+    // Destroys every root of the scene (and those its callbacks add), in order.
+    void DestroyRoots(Scene& scene);
+    // While a batch runs, a destroyed entity stays in its parent's (or scene's) list, dead,
+    // and each list is compacted once when the batch ends: taking each out on its own moves
+    // every later sibling, which made destroying many at once quadratic.
+    void BeginDestroyBatch() { ++destroyBatch_; }
+    void EndDestroyBatch();
+    // Where the destroyed entity stays listed until the batch ends; false outside a batch.
+    bool DeferUnlink(Entity* parent, Scene* scene);
+
     struct Hook {
         HookId id;
         int order;
@@ -193,6 +203,9 @@ private:
     CallbackList fixedUpdates_{2};
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroy_;
+    int destroyBatch_ = 0;
+    std::vector<Ref<Entity>> unlinkParents_;  // lists to compact when the batch ends
+    std::vector<Scene*> unlinkScenes_;
 
     std::vector<Hook> hooks_[kFramePhaseCount];
     HookId nextHookId_ = 1;

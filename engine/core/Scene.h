@@ -17,6 +17,8 @@ public:
     bool IsLoaded() const { return loaded_; }
     // The scene that keeps entities across scene loads.
     bool IsPersistent() const { return persistent_; }
+    // While many entities are destroyed at once, roots already gone may still be listed (not
+    // alive) until the pass ends.
     const std::vector<Entity*>& RootEntities() const { return roots_; }
     size_t RootCount() const { return roots_.size(); }
 
@@ -31,6 +33,7 @@ private:
     int handle_;
     bool persistent_;
     bool loaded_ = true;
+    bool unlinkQueued_ = false;  // the runtime compacts roots_ when a destroy batch ends
     std::vector<Entity*> roots_;
 };
 

@@ -43,6 +43,7 @@ struct HttpTransfer {
     CURLcode result = CURLE_OK;
     std::string localError;  // set by our own callbacks; wins over libcurl's text
     curl_off_t contentLength = -1;
+    std::uint64_t maxBody = 0;  // 0: no limit of our own
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     std::atomic<std::uint64_t> received{0};
@@ -133,6 +134,20 @@ void ClosePart(HttpTransfer& t, bool keep) {
     t.file = nullptr;
 }
 
+// Repeated Content-Length headers arrive joined with ", "; they are fine only when all agree.
+bool OneLength(const std::string& joined) {
+    std::string first;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t comma = joined.find(',', start);
+        std::string value = Trim(std::string_view(joined).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (first.empty()) first = value;
+        else if (value != first) return false;
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
+}
+
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& t = *static_cast<HttpTransfer*>(user);
     std::size_t length = size * count;
@@ -143,9 +158,18 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
             curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
             // An error page must never reach the cache, not even as a .part file.
             t.discardBody = t.toFile && code >= 400;
+            // Two lengths that disagree leave no way to tell a complete body from a cut one.
+            if (auto it = t.headers.find("content-length"); it != t.headers.end() && !OneLength(it->second)) {
+                t.localError = "network: conflicting Content-Length headers (" + it->second + ")";
+                return 0;
+            }
         }
         t.received.fetch_add(length, std::memory_order_relaxed);
         if (t.discardBody) return length;
+        if (t.maxBody > 0 && t.received.load(std::memory_order_relaxed) > t.maxBody) {
+            t.localError = "network: the body runs past the expected " + std::to_string(t.maxBody) + " bytes";
+            return 0;
+        }
         if (!t.toFile) {
             t.body.append(data, length);
             return length;
@@ -240,6 +264,7 @@ std::shared_ptr<HttpRequest> HttpClientCore::Get(const std::string& url, HttpOpt
     auto transfer = std::make_shared<HttpTransfer>();
     transfer->id = nextId_++;
     transfer->request = request;
+    transfer->maxBody = o.maxBodyBytes;
     if (!o.filePath.empty()) {
         transfer->toFile = true;
         transfer->filePath = o.filePath;

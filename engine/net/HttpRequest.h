@@ -31,6 +31,8 @@ struct HttpOptions {
     std::string filePath;
     // Refuse anything but https, for the first address and for every redirect.
     bool requireHttps = false;
+    // Above 0: the transfer fails at the first body byte past this many, never holding more.
+    std::uint64_t maxBodyBytes = 0;
 };
 
 class HttpRequest : public std::enable_shared_from_this<HttpRequest> {

@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 #include <SDL_syswm.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -15,6 +18,26 @@
 
 namespace Engine {
 namespace {
+
+// An SDL stream that appends everything written to `bytes`.
+SDL_RWops* MemoryWriter(std::vector<std::uint8_t>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 { return self->size(self); };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), from, from + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops*) { return 0; };
+    return rw;
+}
+
 
 Display* current = nullptr;
 bool dummyDriverSetByUs = false;
@@ -255,7 +278,7 @@ void Display::Present() {
     if (!pendingScreenshots_.empty()) {
         auto paths = std::move(pendingScreenshots_);
         pendingScreenshots_.clear();
-        for (const auto& path : paths) WritePng(path);
+        for (const auto& path : paths) writtenScreenshots_[path] = WritePng(path);
     }
     if (!headless_) SDL_RenderPresent(renderer_);
 }
@@ -282,22 +305,42 @@ std::vector<std::uint8_t> Display::ReadPixels() {
 bool Display::WritePng(const std::string& path) {
     std::vector<std::uint8_t> pixels;
     if (!ReadPixels(pixels)) return false;
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(std::string("Display: screenshot '") + path + "': " + SDL_GetError());
         return false;
     }
-    int rc = IMG_SavePNG(surface, path.c_str());
+    // Encoded in memory and written by us: the image library does not see a write the disk
+    // refuses, and would report a truncated file as saved.
+    std::vector<std::uint8_t> png;
+    SDL_RWops* rw = MemoryWriter(png);
+    const int rc = rw ? IMG_SavePNG_RW(surface, rw, 0) : -1;
+    if (rw) SDL_FreeRW(rw);
     SDL_FreeSurface(surface);
-    if (rc != 0) {
-        Log::Error("Display: cannot write screenshot '" + path + "': " + IMG_GetError());
+    if (rc != 0 || png.empty()) {
+        Log::Error("Display: cannot encode screenshot '" + path + "': " + IMG_GetError());
+        return false;
+    }
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) {
+        const int error = errno;
+        Log::Error("Display: cannot write screenshot '" + path + "': " + std::strerror(error));
+        if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);  // no half picture
         return false;
     }
     return true;
+}
+
+std::optional<bool> Display::ScreenshotWritten(const std::string& path) const {
+    auto it = writtenScreenshots_.find(path);
+    if (it == writtenScreenshots_.end()) return std::nullopt;
+    return it->second;
 }
 
 bool Display::SaveScreenshot(const std::string& path) {
@@ -306,6 +349,7 @@ bool Display::SaveScreenshot(const std::string& path) {
         return false;
     }
     if (headless_) return WritePng(path);
+    writtenScreenshots_.erase(path);
     pendingScreenshots_.push_back(path);
     return true;
 }

@@ -11,7 +11,9 @@
 // OnApplicationFocus. Headless mode: SDL's dummy video driver and a software renderer on a
 // surface; deterministic, for tests, screenshots and benchmarks.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +73,12 @@ public:
     void Present();
 
     // PNG of what was drawn last. Headless: written at once. Window: written when the next
-    // frame has been drawn (the back buffer is gone after presenting). False on failure.
+    // frame has been drawn (the back buffer is gone after presenting). False on failure,
+    // including a write the disk refused; then no partial file is left behind.
     bool SaveScreenshot(const std::string& path);
+    // Window: whether the screenshot asked for at `path` was written when the frame was
+    // presented; empty while it is still pending (headless: SaveScreenshot says at once).
+    std::optional<bool> ScreenshotWritten(const std::string& path) const;
     // RGBA, row 0 at the top, of the back buffer (headless: of the last frame).
     std::vector<std::uint8_t> ReadPixels();
     bool ReadPixels(std::vector<std::uint8_t>& out);
@@ -113,6 +119,7 @@ private:
     std::vector<SDL_Event> frameEvents_;
     std::uint64_t pumpCount_ = 0;
     std::vector<std::string> pendingScreenshots_;
+    std::map<std::string, bool> writtenScreenshots_;  // window: each path's outcome, once presented
     RenderSystem renderSystem_;
     HookSet hooks_;
 };

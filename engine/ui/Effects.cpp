@@ -1,6 +1,10 @@
 #include "engine/ui/Effects.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
@@ -15,7 +19,14 @@ void Shadow::SetEffectDistance(Vector2 distance) {
 void Shadow::ModifyMesh(UiMesh& mesh) {
     if (mesh.IsEmpty()) return;
     const UiMesh original = mesh;
-    mesh.PrependCopy(original, distance_, &color_, useGraphicAlpha_);
+    if (!mesh.PrependCopy(original, distance_, &color_, useGraphicAlpha_)) ReportCut(1);
+}
+
+void Shadow::ReportCut(int copies) {
+    if (cutReported_) return;
+    cutReported_ = true;
+    Log::Warning("UI effect on '" + GetEntity().GetName() + "': " + std::to_string(copies) +
+                 " copies left out; the graphic's mesh would pass " + std::to_string(UiMesh::kMaxEffectVertices) + " vertices");
 }
 
 void Outline::ModifyMesh(UiMesh& mesh) {
@@ -24,7 +35,9 @@ void Outline::ModifyMesh(UiMesh& mesh) {
     const Vector2 d = distance_;
     // Every copy goes in front of what is there, so the graphic itself draws last, on top.
     const Vector2 offsets[4] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
-    for (const Vector2& offset : offsets) mesh.PrependCopy(original, offset, &color_, useGraphicAlpha_);
+    int cut = 0;
+    for (const Vector2& offset : offsets) cut += mesh.PrependCopy(original, offset, &color_, useGraphicAlpha_) ? 0 : 1;
+    if (cut > 0) ReportCut(cut);
 }
 
 }  // namespace Engine

@@ -22,9 +22,13 @@ public:
     void ModifyMesh(UiMesh& mesh) override;
 
 protected:
+    // Says once that the vertex cap left copies out.
+    void ReportCut(int copies);
+
     Color color_{0.0f, 0.0f, 0.0f, 0.5f};
     Vector2 distance_{1.0f, -1.0f};
     bool useGraphicAlpha_ = true;
+    bool cutReported_ = false;
 };
 
 class Outline : public Shadow {

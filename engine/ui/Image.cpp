@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Entity.h"
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/render/Texture.h"
@@ -127,15 +128,42 @@ void Image::Sliced(UiMesh& mesh, const Rect& r, Color32 color) const {
 void Image::Tiled(UiMesh& mesh, const Rect& r, Color32 color) const {
     const float ppu = PixelsPerUnit();
     Vector2 tile{sprite_->GetRect().width / ppu, sprite_->GetRect().height / ppu};
-    if (tile.x <= 0.0f || tile.y <= 0.0f) return;
-    // Enormous rects with tiny tiles would make millions of quads: grow the tiles instead.
-    const float count = std::ceil(r.width / tile.x) * std::ceil(r.height / tile.y);
-    if (count > kMaxTiles) tile = tile * std::sqrt(count / kMaxTiles);
+    if (!(tile.x > 0.0f && tile.y > 0.0f) || !std::isfinite(r.width) || !std::isfinite(r.height) || r.width <= 0.0f ||
+        r.height <= 0.0f)
+        return;
+    // Counted in whole tiles rather than stepped in floats: far from zero a float step adds
+    // nothing and the loop would never end.
+    auto tilesAlong = [](float length, float size) {
+        const double n = std::ceil(static_cast<double>(length) / size - 1e-4);
+        return std::max<double>(1.0, n);
+    };
+    double columns = tilesAlong(r.width, tile.x), rows = tilesAlong(r.height, tile.y);
+    if (columns * rows > kMaxTiles) {
+        // Enormous rects with tiny tiles would make millions of quads: draw fewer, larger tiles,
+        // each axis keeping its share, and say so once.
+        const double wanted = columns * rows;
+        const double k = std::sqrt(wanted / kMaxTiles);
+        double c = std::min<double>(kMaxTiles, std::max(1.0, std::floor(columns / k)));
+        double rr = std::max(1.0, std::floor(kMaxTiles / c));
+        rr = std::min(rr, rows);
+        c = std::min(columns, std::max(1.0, std::floor(kMaxTiles / rr)));
+        columns = c;
+        rows = rr;
+        tile = {r.width / static_cast<float>(columns), r.height / static_cast<float>(rows)};
+        if (!tileWarned_) {
+            tileWarned_ = true;
+            Log::Warning("Image '" + GetEntity().GetName() + "': tiling would need " + std::to_string(static_cast<long long>(std::min(wanted, 9e18))) +
+                         " tiles; drawn with " + std::to_string(static_cast<int>(columns * rows)) + " larger ones");
+        }
+    }
     const Rect uv = sprite_->UVRect();
-    for (float y = r.YMin(); y < r.YMax() - 1e-4f; y += tile.y) {
-        const float y1 = std::min(y + tile.y, r.YMax());
-        for (float x = r.XMin(); x < r.XMax() - 1e-4f; x += tile.x) {
-            const float x1 = std::min(x + tile.x, r.XMax());
+    const int nx = static_cast<int>(columns), ny = static_cast<int>(rows);
+    for (int j = 0; j < ny; ++j) {
+        const float y = r.YMin() + tile.y * static_cast<float>(j);
+        const float y1 = j + 1 == ny ? r.YMax() : std::min(y + tile.y, r.YMax());
+        for (int i = 0; i < nx; ++i) {
+            const float x = r.XMin() + tile.x * static_cast<float>(i);
+            const float x1 = i + 1 == nx ? r.XMax() : std::min(x + tile.x, r.XMax());
             Rect part(uv.x, uv.y, uv.width * (x1 - x) / tile.x, uv.height * (y1 - y) / tile.y);
             mesh.AddRect(Rect::MinMaxRect(x, y, x1, y1), part, color);
         }

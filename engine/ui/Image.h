@@ -70,6 +70,7 @@ private:
     bool preserveAspect_ = false;
     float alphaHitThreshold_ = 0.0f;
     float ppuMultiplier_ = 1.0f;
+    mutable bool tileWarned_ = false;  // the cut in tiles is reported once
 };
 
 // A texture (not a sprite) drawn over the rect with a chosen part of it (uvRect).

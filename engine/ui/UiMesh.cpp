@@ -46,7 +46,8 @@ void UiMesh::AddRect(const Rect& rect, const Rect& uv, Color32 color) {
     AddTriangle(c, d, a);
 }
 
-void UiMesh::PrependCopy(const UiMesh& source, Vector2 offset, const Color* color, bool multiplyAlpha) {
+bool UiMesh::PrependCopy(const UiMesh& source, Vector2 offset, const Color* color, bool multiplyAlpha) {
+    if (vertices_.size() + source.indices_.size() > kMaxEffectVertices) return false;
     UiMesh out;
     for (const Part& part : source.parts_) {
         out.SetTexture(part.texture);
@@ -75,6 +76,7 @@ void UiMesh::PrependCopy(const UiMesh& source, Vector2 offset, const Color* colo
     }
     out.texture_ = texture_;
     *this = std::move(out);
+    return true;
 }
 
 float UiMesh::Area() const {

@@ -34,9 +34,13 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices_; }
     const std::vector<Part>& Parts() const { return parts_; }
 
+    // The most vertices effects may grow one graphic's mesh to: stacked effects multiply it
+    // (six outlines make 15,625 copies), and a frame should not stall on one graphic.
+    static constexpr size_t kMaxEffectVertices = 65536;
     // Copies every triangle of `source` (offset, and recoloured when `color` is given) in
-    // front of this mesh's own, so the copy draws first: shadows and outlines.
-    void PrependCopy(const UiMesh& source, Vector2 offset, const Color* color, bool multiplyAlpha);
+    // front of this mesh's own, so the copy draws first: shadows and outlines. False, with
+    // nothing copied, when the mesh would pass kMaxEffectVertices.
+    bool PrependCopy(const UiMesh& source, Vector2 offset, const Color* color, bool multiplyAlpha);
     // Sum of the triangles' areas; tests of fill geometry use it.
     float Area() const;
 

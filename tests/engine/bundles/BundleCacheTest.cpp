@@ -23,27 +23,34 @@ struct CacheFixture : ::testing::Test {
         WriteFile(scratch / file, ToBytes(content));
         return scratch / file;
     }
+    std::string IncomingBundle(const std::string& content) { return Incoming(BundleHolding(content)); }
     std::string Sha(const std::string& path) { return Sha256OfFile(path).value_or(""); }
 };
 
 }  // namespace
 
 TEST_F(CacheFixture, StoreVerifiesThenPlacesTheVersion) {
-    std::string source = Incoming("bundle bytes");
+    std::string source = IncomingBundle("bundle bytes");
     std::string sha = Sha(source);
     EXPECT_FALSE(cache.IsCached("voice_en", kV1));
-    ASSERT_TRUE(cache.Store("voice_en", kV1, source, 12, sha));
+    ASSERT_TRUE(cache.Store("voice_en", kV1, source, BundleHolding("bundle bytes").size(), sha));
 
     EXPECT_TRUE(cache.IsCached("voice_en", kV1));
     EXPECT_FALSE(cache.IsCached("voice_en", kV2));
     EXPECT_EQ(cache.PathFor("voice_en", kV1), scratch / ("cache/voice_en/" + kV1 + ".bundle"));
-    EXPECT_EQ(ToText(ReadFile(cache.PathFor("voice_en", kV1))), "bundle bytes");
+    EXPECT_EQ(ToText(ReadFile(cache.PathFor("voice_en", kV1))), BundleHolding("bundle bytes"));
     EXPECT_FALSE(fs::exists(source));  // moved, not copied
     EXPECT_EQ(cache.CachedVersions("voice_en"), std::vector<std::string>{kV1});
 
     // Storing the same version again replaces it; checks are optional.
-    ASSERT_TRUE(cache.Store({"voice_en", kV1, {}, {}}, Incoming("newer")));
-    EXPECT_EQ(ToText(ReadFile(cache.PathFor("voice_en", kV1))), "newer");
+    ASSERT_TRUE(cache.Store({"voice_en", kV1, {}, {}}, IncomingBundle("newer")));
+    EXPECT_EQ(ToText(ReadFile(cache.PathFor("voice_en", kV1))), BundleHolding("newer"));
+
+    // With nothing to check it against, a body cut short still has to open as a bundle.
+    const std::string whole = BundleHolding("cut short");
+    EXPECT_FALSE(cache.Store({"voice_en", kV2, {}, {}}, Incoming(whole.substr(0, whole.size() - 10))));
+    EXPECT_FALSE(cache.Store({"voice_en", kV2, {}, {}}, Incoming("")));
+    EXPECT_FALSE(cache.IsCached("voice_en", kV2));
     EXPECT_EQ(cache.CachedVersions("voice_en"), std::vector<std::string>{kV1});
 }
 
@@ -94,8 +101,8 @@ TEST_F(CacheFixture, MalformedNamesNeverBecomePaths) {
 }
 
 TEST_F(CacheFixture, ClearOtherVersionsKeepsOneAndSparesItsDownload) {
-    for (const auto& hash : {kV1, kV2, kV3}) ASSERT_TRUE(cache.Store("voice_en", hash, Incoming(hash)));
-    ASSERT_TRUE(cache.Store("common", kV1, Incoming("common")));
+    for (const auto& hash : {kV1, kV2, kV3}) ASSERT_TRUE(cache.Store("voice_en", hash, IncomingBundle(hash)));
+    ASSERT_TRUE(cache.Store("common", kV1, IncomingBundle("common")));
     std::string staleDownload = cache.TemporaryPathFor("voice_en", kV1);
     std::string liveDownload = cache.TemporaryPathFor("voice_en", kV2);
     WriteFile(staleDownload + ".part", ToBytes("half"));
@@ -110,8 +117,8 @@ TEST_F(CacheFixture, ClearOtherVersionsKeepsOneAndSparesItsDownload) {
 }
 
 TEST_F(CacheFixture, ClearAllRemovesOnlyWhatTheCacheWrote) {
-    ASSERT_TRUE(cache.Store("voice_en", kV1, Incoming("a")));
-    ASSERT_TRUE(cache.Store("common", kV2, Incoming("b")));
+    ASSERT_TRUE(cache.Store("voice_en", kV1, IncomingBundle("a")));
+    ASSERT_TRUE(cache.Store("common", kV2, IncomingBundle("b")));
     WriteFile(cache.TemporaryPathFor("common", kV3), ToBytes("partial"));
     WriteFile(scratch / "cache/readme.txt", ToBytes("not ours"));
     WriteFile(scratch / "cache/voice_en/notes.txt", ToBytes("not ours either"));

@@ -26,9 +26,11 @@ public:
         pending.push_back({url, targetPath, std::move(callback)});
     }
 
-    void Succeed(const std::string& body) {
+    // A complete transfer of a bundle holding `body`.
+    void Succeed(const std::string& body) { SucceedWithBytes(BundleHolding(body)); }
+    void SucceedWithBytes(const std::string& bytes) {
         Pending p = Take();
-        WriteFile(p.target, ToBytes(body));
+        WriteFile(p.target, ToBytes(bytes));
         p.callback(true, "");
     }
     // A careless transport: fails but leaves its partial file.
@@ -68,7 +70,8 @@ struct DownloaderFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(DownloaderFixture, FetchesVerifiesAndThenServesFromTheCache) {
-    Download({"voice_en", kHash, 11, ShaOf("voice bytes")});
+    const std::string bundle = BundleHolding("voice bytes");
+    Download({"voice_en", kHash, bundle.size(), ShaOf(bundle)});
     ASSERT_EQ(fetcher.pending.size(), 1u);
     EXPECT_EQ(fetcher.pending[0].url, kUrl);
     EXPECT_TRUE(results.empty());  // nothing reported before the transfer ends
@@ -78,7 +81,7 @@ TEST_F(DownloaderFixture, FetchesVerifiesAndThenServesFromTheCache) {
     EXPECT_TRUE(results[0].ok) << results[0].error;
     EXPECT_FALSE(results[0].fromCache);
     EXPECT_EQ(results[0].path, cache.PathFor("voice_en", kHash));
-    EXPECT_EQ(ToText(ReadFile(results[0].path)), "voice bytes");
+    EXPECT_EQ(ToText(ReadFile(results[0].path)), bundle);
     EXPECT_EQ(scratch.Files(), std::vector<std::string>{"cache/voice_en/" + kHash + ".bundle"});
 
     Download({"voice_en", kHash, {}, {}});
@@ -95,12 +98,16 @@ TEST_F(DownloaderFixture, FailuresLeaveNothingBehind) {
     fetcher.Succeed("longer than three");
     Download({"voice_en", kHash, {}, std::string(64, '0')});
     fetcher.Succeed("tampered");
+    // No size or hash in the manifest, and a server that closed early.
+    Download({"voice_en", kHash, {}, {}});
+    fetcher.SucceedWithBytes(BundleHolding("cut short").substr(0, 40));
 
-    ASSERT_EQ(results.size(), 3u);
+    ASSERT_EQ(results.size(), 4u);
     for (const auto& r : results) EXPECT_FALSE(r.ok);
     EXPECT_NE(results[0].error.find("http 404"), std::string::npos) << results[0].error;
     EXPECT_NE(results[1].error.find("expected 3"), std::string::npos) << results[1].error;
     EXPECT_NE(results[2].error.find("sha256"), std::string::npos) << results[2].error;
+    EXPECT_NE(results[3].error.find("not a valid bundle"), std::string::npos) << results[3].error;
     EXPECT_TRUE(scratch.Files().empty());
     EXPECT_FALSE(cache.IsCached("voice_en", kHash));
 }
@@ -158,7 +165,7 @@ TEST_F(DownloaderFixture, MisbehavingFetchersAndCallbacksAreContained) {
     } throwing;
     struct Twice : BundleFetcher {
         void Fetch(const std::string&, const std::string& target, Callback callback) override {
-            WriteFile(target, ToBytes("body"));
+            WriteFile(target, ToBytes(BundleHolding("body")));
             callback(true, "");
             callback(false, "late failure");
         }

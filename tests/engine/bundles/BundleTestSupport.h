@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bundles/BundleBuilder.h"
 #include "engine/core/Log.h"
 
 namespace BundleTest {
@@ -23,6 +24,13 @@ using Bytes = std::vector<std::uint8_t>;
 
 inline Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
 inline std::string ToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// The bytes of a valid bundle whose one asset holds `text`: only such files enter the cache.
+inline std::string BundleHolding(const std::string& text) {
+    Engine::BundleBuilder builder("voice_en");
+    builder.AddAsset("hello", "AudioClip", "hello.ogg", ToBytes(text));
+    return ToText(builder.Build().value_or(Bytes{}));
+}
 
 class ScratchFolder {
 public:

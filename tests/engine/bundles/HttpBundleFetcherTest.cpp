@@ -23,6 +23,22 @@ public:
         server_.Get("/StandaloneLinux/voice_en", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(bundle_, "application/octet-stream");
         });
+        // Far more than any manifest promises, sent slowly: refused at the first byte past.
+        server_.Get("/StandaloneLinux/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+                const std::string block(64 * 1024, 'x');
+                for (int i = 0; i < 1000 && sink.is_writable(); ++i) {
+                    if (!sink.write(block.data(), block.size())) return false;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+                sink.done();
+                return true;
+            });
+        });
+        server_.Get("/StandaloneLinux/two-lengths", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(bundle_, "application/octet-stream");
+            res.headers.emplace("Content-Length", std::to_string(bundle_.size() + 7));
+        });
         // One request per connection: a kept-alive connection would hold stop() for seconds.
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -101,6 +117,19 @@ TEST_F(HttpFixture, ServerFaultsAndBadBodiesLeaveNothingBehind) {
     Download({"voice_en", hash, 5, {}}, server.Url("/StandaloneLinux/voice_en"));
     EXPECT_FALSE(result->ok);
     EXPECT_NE(result->error.find("expected 5"), std::string::npos) << result->error;
+
+    Download({"voice_en", hash, 100, {}}, server.Url("/StandaloneLinux/endless"));
+    EXPECT_FALSE(result->ok);
+    EXPECT_NE(result->error.find("the body runs past the expected 100 bytes"), std::string::npos) << result->error;
+
+    Download({"voice_en", hash, {}, {}}, server.Url("/StandaloneLinux/two-lengths"));
+    EXPECT_FALSE(result->ok);
+    EXPECT_NE(result->error.find("conflicting Content-Length"), std::string::npos) << result->error;
+
+    // No size or hash to check it against: it still has to open as a bundle.
+    Download({"voice_en", hash, {}, {}}, server.Url("/StandaloneLinux/voice_en"));
+    EXPECT_FALSE(result->ok);
+    EXPECT_NE(result->error.find("not a valid bundle"), std::string::npos) << result->error;
 
     EXPECT_TRUE(scratch.Files().empty());
 }

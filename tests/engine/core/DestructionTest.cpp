@@ -126,3 +126,38 @@ TEST(Destruction, PersistentEntitiesSurviveTheirSceneAndSceneEntitiesDie) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before: quitting took tens of seconds (every root and child taken out of its list on its
+// own), and a long chain overflowed the stack. The times live in bench/core_objects.cpp.
+TEST(Destruction, ManyRootsLongChainsAndWideTreesAllGoAndKeepTheirOrder) {
+    Journal j;
+    {
+        Testing::Harness h;
+        std::vector<Entity*> roots;
+        for (int i = 0; i < 40000; ++i) roots.push_back(&Entity::Create("root"));
+        Entity* link = &Entity::Create("chain");
+        for (int i = 0; i < 100000; ++i) link = &Entity::Create("link", link);
+        Entity& wide = Entity::Create("wide");
+        std::vector<Entity*> children;
+        for (int i = 0; i < 37000; ++i) children.push_back(&Entity::Create("child", &wide));
+        Attach(*roots.front(), j, "first");
+        Attach(*roots.back(), j, "last");
+        Attach(*link, j, "deepest");
+        h.Step();
+
+        // Every other child of the wide tree at the end of one frame; the rest keep their order.
+        for (size_t i = 0; i < children.size(); i += 2) Destroy(children[i]);
+        Entity& kept = *children[1];
+        h.Step();
+        EXPECT_EQ(wide.ChildCount(), 18500u);
+        EXPECT_EQ(wide.GetChild(0), &kept);
+        EXPECT_EQ(wide.GetChild(1), children[3]);
+        j.clear();
+    }
+    EXPECT_EQ(j, (Journal{"first:OnDisable", "first:OnDestroy", "last:OnDisable", "last:OnDestroy", "deepest:OnDisable",
+                          "deepest:OnDestroy"}));
+}
+
+}  // namespace

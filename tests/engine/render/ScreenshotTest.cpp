@@ -99,6 +99,9 @@ TEST(Screenshot, WritesAReadablePngAndReportsBadPaths) {
     SDL_FreeSurface(surface);
     EXPECT_FALSE(scene.display->SaveScreenshot("/proc/definitely/not/here.png"));
     EXPECT_TRUE(scene.harness.GetLog().Contains("screenshot", LogKind::Error));
+    // A full disk: every write fails, which the image library did not notice.
+    EXPECT_FALSE(scene.display->SaveScreenshot("/dev/full"));
+    EXPECT_TRUE(scene.harness.GetLog().Contains("cannot write screenshot '/dev/full': No space left on device", LogKind::Error));
     std::filesystem::remove_all(path.parent_path());
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Effects.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -70,4 +72,35 @@ TEST(UiRobustness, OddSetupsAndCallOrdersAreSurvived) {
     DestroyImmediate(&canvas.GetEntity());
     Input::InjectTouchEnd(0, {160, 180});
     scene.harness.Step(2);
+}
+
+// Each once took seconds to minutes per frame, or never finished one.
+TEST(UiRobustness, AGraphicsWorkIsBoundedAndTheCutIsReported) {
+    UiScene scene;
+    Canvas& canvas = scene.MakeCanvas();
+    auto texture = std::make_shared<Texture>(4, 4, "tile");
+    const Vector2 sizes[] = {{1e20f, 10}, {1e9f, 1e9f}, {10, 3e38f}, {4e4f, 4e4f}};
+    for (Vector2 size : sizes) {
+        SCOPED_TRACE(size.ToString());
+        scene.harness.GetLog().Clear();
+        Image& wall = Box("wall", canvas.GetEntity(), {}, size);
+        wall.SetSprite(Sprite::Create(texture, SpriteOptions{}));
+        wall.SetType(Image::Type::Tiled);
+        UiMesh mesh;
+        wall.PopulateMesh(mesh);
+        EXPECT_GT(mesh.Vertices().size(), 0u);
+        EXPECT_LE(mesh.Vertices().size(), 4u * 4096u);
+        EXPECT_TRUE(scene.harness.GetLog().Contains("larger ones", LogKind::Warning));
+        DestroyImmediate(&wall.GetEntity());
+    }
+
+    Image& label = Box("label", canvas.GetEntity(), {}, {100, 20});
+    for (int i = 0; i < 6; ++i) label.GetEntity().AddComponent<Outline>();
+    scene.harness.GetLog().Clear();
+    UiMesh mesh;
+    label.PopulateMesh(mesh);
+    for (Outline* outline : label.GetEntity().GetComponents<Outline>()) outline->ModifyMesh(mesh);
+    EXPECT_LE(mesh.Vertices().size(), UiMesh::kMaxEffectVertices);
+    EXPECT_TRUE(scene.harness.GetLog().Contains("copies left out", LogKind::Warning));
+    scene.harness.Step();  // and the canvas draws it
 }

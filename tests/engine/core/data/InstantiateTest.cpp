@@ -94,6 +94,31 @@ TEST_F(InstantiateTest, NestedTemplatesTakeOverridesAndOuterReferences) {
     EXPECT_EQ(harness_.GetRuntime().EntityCount(), entities);
 }
 
+TEST_F(InstantiateTest, TemplatesThatExpandPastTheLimitAreRefusedByNameBeforeAnythingIsBuilt) {
+    // Eight of the level below on every level: 8^6 entities would take minutes to build.
+    Template("Grow/L0", R"({"id": 1, "name": "Leaf"})");
+    for (int level = 1; level <= 6; ++level) {
+        std::string entities = R"({"id": 1, "name": "Node"})";
+        for (int i = 0; i < 8; ++i)
+            entities += ", {\"id\": " + std::to_string(i + 2) + ", \"parent\": 1, \"template\": \"Grow/L" +
+                        std::to_string(level - 1) + "\"}";
+        Template("Grow/L" + std::to_string(level), entities);
+    }
+    const size_t entities = harness_.GetRuntime().EntityCount();
+    auto fine = Resources::LoadTemplate("Grow/L4");  // 4,681 entities
+    ASSERT_TRUE(fine);
+    Entity* built = Instantiate(*fine);
+    ASSERT_TRUE(built);
+    DestroyImmediate(built);
+
+    auto huge = Resources::LoadTemplate("Grow/L6");
+    ASSERT_TRUE(huge);
+    harness_.GetLog().Clear();
+    EXPECT_EQ(Instantiate(*huge), nullptr);
+    EXPECT_TRUE(harness_.GetLog().Contains("Grow/L5.template.json: its instances expand to more than 20000 entities", LogKind::Error));
+    EXPECT_EQ(harness_.GetRuntime().EntityCount(), entities);
+}
+
 TEST_F(InstantiateTest, CopiesOfLiveEntitiesRemapInternalReferencesAndKeepOuterOnes) {
     auto& outside = Entity::Create("Outside");
     auto& root = Entity::Create("Root");

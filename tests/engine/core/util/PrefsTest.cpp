@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -258,7 +260,8 @@ TEST(FilePrefsStoreTest, TextThatIsNotUtf8IsRefusedAndSavingStillWorks) {
 }
 
 // A save interrupted at any moment (here by SIGKILL from outside) leaves the file holding one
-// complete earlier save: never a mix of two, never a damaged file.
+// complete earlier save: never a mix of two, never a damaged file. `make soak` runs the long
+// form (DENTIST_KILL_ROUNDS=1000).
 TEST(FilePrefsStoreTest, KilledWhileSavingLeavesACompleteSave) {
     TempFolder folder;
     std::string path = folder.File("prefs.json");
@@ -275,7 +278,9 @@ TEST(FilePrefsStoreTest, KilledWhileSavingLeavesACompleteSave) {
     }
     std::mt19937 delays(20240331);
     int lastRound = 0;
-    for (int attempt = 0; attempt < 40; ++attempt) {
+    const char* rounds = std::getenv("DENTIST_KILL_ROUNDS");
+    const int attempts = rounds ? std::max(1, std::atoi(rounds)) : 40;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
