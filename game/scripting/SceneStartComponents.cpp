@@ -18,25 +18,75 @@ void StartSceneScript::EndScene() {
         Zoom(camera->OrthographicSize() / m_endOrthoMultiplier, false);
 }
 
-void StartSceneScript::Zoom(float size, bool startNodes) {
-    Engine::Camera* camera = m_camera.Get();
-    // A new zoom replaces a running one instead of fighting it over the camera's size.
-    m_cameraTween.Kill();
-    Engine::Ref<StartSceneScript> self(this);
-    Engine::Tween tween = Engine::Tweens::To([camera] { return camera->OrthographicSize(); },
-                                             [camera](float value) { camera->SetOrthographicSize(value); }, size, 1.0f)
-                              .SetTarget(camera)
-                              .SetDelay(m_orthoDelay)
-                              .OnComplete([self] {
-                                  if (self) self->m_cameraTween = {};
+namespace {
+
+// The camera's orthographic size tweened to `size` over 1 s after `delay`, with `nodes` started
+// as the tween starts and the kept handle forgotten at its end; `params` are applied last.
+// A running zoom kept in `handle` is replaced.
+void Zoom(Engine::Camera& camera, float size, float delay, const TweenParams& params,
+          const std::vector<Engine::Ref<Doable::DoableNode>>* nodes, Engine::Tween& handle, Engine::Object& owner) {
+    handle.Kill();
+    Engine::Camera* target = &camera;
+    Engine::Ref<Engine::Object> alive(&owner);
+    Engine::Tween* slot = &handle;
+    Engine::Tween tween = Engine::Tweens::To([target] { return target->OrthographicSize(); },
+                                             [target](float value) { target->SetOrthographicSize(value); }, size, 1.0f)
+                              .SetTarget(target)
+                              .SetDelay(delay)
+                              .OnComplete([alive, slot] {
+                                  if (alive) *slot = {};
                               });
-    if (startNodes)
-        tween.OnStart([self] {
-            if (!self) return;
-            for (const auto& node : self->m_nodes)
+    if (nodes)
+        tween.OnStart([alive, nodes] {
+            if (!alive) return;
+            for (const auto& node : *nodes)
                 if (node) node->Do();
         });
-    m_cameraTween = m_orthoParams.Fill(tween);
+    handle = params.Fill(tween);
+}
+
+}  // namespace
+
+void StartSceneScript::Zoom(float size, bool startNodes) {
+    Velmora::Zoom(*m_camera, size, m_orthoDelay, m_orthoParams, startNodes ? &m_nodes : nullptr, m_cameraTween, *this);
+}
+
+// ---- SceneCompletionController ----
+
+IVisitTaskRunner* SceneCompletionController::Runner() const {
+    return dynamic_cast<IVisitTaskRunner*>(_dentistTasksController.Get());
+}
+
+void SceneCompletionController::OnEnable() {
+    if (IVisitTaskRunner* runner = Runner())
+        runner->allTasksFinished().Add(
+            Engine::Delegate<void()>::Bind(this, &SceneCompletionController::OnAllTasksFinished));
+}
+
+void SceneCompletionController::OnDisable() {
+    if (IVisitTaskRunner* runner = Runner())
+        runner->allTasksFinished().Remove(
+            Engine::Delegate<void()>::Bind(this, &SceneCompletionController::OnAllTasksFinished));
+}
+
+void SceneCompletionController::OnAllTasksFinished() {
+    Engine::Ref<SceneCompletionController> self(this);
+    SaveLevelProgress(_countStars, [self] {
+        if (self) self->LoadNextScene();
+    });
+    FinishScene();
+}
+
+void SceneCompletionController::ZoomCamera() {
+    Engine::Camera* camera = m_camera.Get();
+    if (!camera || m_orthoMultiplier == 0.0f) return;
+    Velmora::Zoom(*camera, camera->OrthographicSize() / m_orthoMultiplier, m_orthoDelay, m_orthoParams, &m_nodes,
+                  m_cameraTween, *this);
+}
+
+void SceneCompletionController::StartNodes() {
+    for (const auto& node : m_nodes)
+        if (node) node->Do();
 }
 
 void SetBufferedLevelObject::Execute() {
@@ -58,6 +108,17 @@ void RegisterSceneStartComponents(Engine::TypeRegistry& registry) {
         .Field("_initAction", &StartSceneScript::_initAction)
         .Method("StartScene", &StartSceneScript::StartScene)
         .Method("EndScene", &StartSceneScript::EndScene);
+    registry.Component<SceneCompletionController>("SceneCompletionController")
+        .Base("AdditionalSceneController")
+        .Field("m_camera", &SceneCompletionController::m_camera)
+        .Field("m_orthoMultiplier", &SceneCompletionController::m_orthoMultiplier, 1.1f)
+        .Field("m_orthoDelay", &SceneCompletionController::m_orthoDelay, 1.0f)
+        .Field("m_orthoParams", &SceneCompletionController::m_orthoParams)
+        .Field("_dentistTasksController", &SceneCompletionController::_dentistTasksController)
+        .Field("_countStars", &SceneCompletionController::_countStars, 3)
+        .Field("m_nodes", &SceneCompletionController::m_nodes)
+        .Method("ZoomCamera", &SceneCompletionController::ZoomCamera)
+        .Method("StartNodes", &SceneCompletionController::StartNodes);
     registry.Component<SetBufferedLevelObject>("SetBufferedLevelObject")
         .Base("Behaviour")
         .Field("m_levelObject", &SetBufferedLevelObject::m_levelObject)

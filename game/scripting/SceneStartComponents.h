@@ -8,9 +8,11 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/IVisitTaskRunner.h"
 #include "game/foundation/TweenParams.h"
 #include "game/scripting/ActionNode.h"
 #include "game/scripting/DoableNode.h"
+#include "game/scripting/LevelControllers.h"
 #include "game/scripting/LevelObject.h"
 
 namespace Engine {
@@ -41,6 +43,37 @@ public:
 private:
     // The zoom to `size`; `startNodes` starts the nodes when the zoom starts.
     void Zoom(float size, bool startNodes);
+
+    Engine::Tween m_cameraTween;
+};
+
+// Ends a task scene with stars once the visit's task runner reports every task done: the
+// level's progress is saved with `_countStars` and the win window's button leads on. Its
+// wired steps zoom the camera in (size / `m_orthoMultiplier` over 1 s after `m_orthoDelay`,
+// starting `m_nodes` as the zoom starts) or start `m_nodes` alone. Without a runner the
+// scene never finishes by itself.
+class SceneCompletionController : public AdditionalSceneController {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ZoomCamera();
+    void StartNodes();
+
+    Engine::Ref<Engine::Camera> m_camera;
+    float m_orthoMultiplier = 1.1f;
+    float m_orthoDelay = 1.0f;
+    TweenParams m_orthoParams;
+    // A component that implements IVisitTaskRunner.
+    Engine::Ref<Engine::Behaviour> _dentistTasksController;
+    int _countStars = 3;
+    std::vector<Engine::Ref<Doable::DoableNode>> m_nodes;
+
+    const Engine::Tween& cameraTween() const { return m_cameraTween; }
+
+private:
+    void OnAllTasksFinished();
+    IVisitTaskRunner* Runner() const;
 
     Engine::Tween m_cameraTween;
 };

@@ -8,6 +8,7 @@
 #include "framework/core/Constants.h"
 #include "game/scripting/ActionNode.h"
 #include "game/scripting/SceneStartComponents.h"
+#include "tests/framework/scenes/SceneTestSupport.h"
 #include "tests/game/scripting/NodeFixture.h"
 
 namespace {
@@ -67,6 +68,57 @@ TEST_F(SceneStartTest, TheLevelRecordIsStoredUnlessOneIsKept) {
         EXPECT_EQ(Vorn::BufferManager::GetVar<Engine::Ref<LevelObject>>(key).Get(), c.expected);
     }
     Vorn::BufferManager::RemoveVar(key);
+}
+
+// A stand-in for the cabinet's runner of the visit's tasks.
+class Runner : public Engine::Behaviour, public Velmora::IVisitTaskRunner {
+public:
+    Engine::Event<>& allTasksFinished() override { return finished; }
+    Engine::Event<> finished;
+};
+
+class SceneCompletionTest : public SceneTests::SceneFixture, public NodeTests::NodeFixture {};
+
+TEST_F(SceneCompletionTest, AllTasksDoneSavesTheStarsAndTheWindowsActionLeadsOn) {
+    auto level = std::make_shared<LevelObject>();
+    level->m_levelIndex = 4;
+    auto& runner = Engine::Entity::Create("Tasks").AddComponent<Runner>();
+    Engine::Entity& e = Engine::Entity::Create("Completion");
+    e.SetActive(false);
+    auto& controller = e.AddComponent<Velmora::SceneCompletionController>();
+    controller._dentistTasksController = &runner;
+    controller._levelObject = level.get();
+    controller.m_nextScene = "Map";
+    e.SetActive(true);
+    runner.finished.Invoke();
+    EXPECT_TRUE(level->IsCompleted());
+    EXPECT_EQ(level->StarsCount(), 3);
+    EXPECT_EQ(SceneTests::SceneLoaderBase::GetTargetSceneName(), "Map") << "with no win window in the scene the action runs at once";
+    ASSERT_TRUE(RunUntilIdle());
+
+    auto& idle = Engine::Entity::Create("Idle").AddComponent<Velmora::SceneCompletionController>();
+    idle.m_nextScene = "MainMenu";
+    harness->Advance(3.0);
+    EXPECT_EQ(Active(), "Map") << "a controller without a runner never finishes its scene by itself";
+}
+
+TEST_F(SceneCompletionTest, TheEndZoomClosesInAndStartsTheNodesAsItBegins) {
+    auto& camera = Engine::Entity::Create("Main Camera").AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(5.5f);
+    auto& node = Make<Doable::ActionNode>("Confetti");
+    auto& controller = Engine::Entity::Create("Completion").AddComponent<Velmora::SceneCompletionController>();
+    controller.m_camera = &camera;
+    controller.m_nodes = {nullptr, &node};
+    controller.m_orthoParams.delay = 0.5f;
+    controller.ZoomCamera();
+    harness->Advance(0.4);
+    EXPECT_FALSE(node.wasUsed());
+    harness->Advance(1.3);
+    EXPECT_TRUE(node.wasUsed());
+    EXPECT_NEAR(camera.OrthographicSize(), 5.0f, 1e-4f);
+    controller.StartNodes();
+    harness->Step();
+    EXPECT_EQ(node.useCount(), 2);
 }
 
 }  // namespace
