@@ -18,7 +18,6 @@
 #include "game/scripting/MoneyPanel.h"
 #include "game/scripting/PatientAnimationNode.h"
 #include "game/scripting/RectTweenNodes.h"
-#include "game/scripting/SceneCompletion.h"
 #include "game/scripting/SkeletalAnimationNode.h"
 #include "game/scripting/SoundNodes.h"
 #include "game/scripting/Star.h"
@@ -206,33 +205,6 @@ void RegisterWinWindow(Engine::TypeRegistry& registry) {
     registry.Component<SimpleSceneController>("SimpleSceneController")
         .Base("BaseSceneController")
         .Field("m_defaultText", &SimpleSceneController::m_defaultText, std::string("Perfect!"));
-    registry.Component<SceneCompletionController>("SceneCompletionController")
-        .Base("AdditionalSceneController")
-        .Field("m_camera", &SceneCompletionController::m_camera)
-        .Field("m_orthoMultiplier", &SceneCompletionController::m_orthoMultiplier, 1.1f)
-        .Field("m_orthoDelay", &SceneCompletionController::m_orthoDelay, 1.0f)
-        .Field("m_orthoParams", &SceneCompletionController::m_orthoParams)
-        .Field("_dentistTasksController", &SceneCompletionController::_dentistTasksController)
-        .Field("_countStars", &SceneCompletionController::_countStars, 3)
-        .Field("m_nodes", &SceneCompletionController::m_nodes)
-        .Method("ZoomAndStartNodes", &SceneCompletionController::ZoomAndStartNodes)
-        .Method("StartNodes", &SceneCompletionController::StartNodes);
-    registry.Component<StartSceneScript>("StartSceneScript")
-        .Base("Behaviour")
-        .Field("m_camera", &StartSceneScript::m_camera)
-        .Field("m_orthoMultiplier", &StartSceneScript::m_orthoMultiplier, 1.1f)
-        .Field("m_endOrthoMultiplier", &StartSceneScript::m_endOrthoMultiplier, 1.1f)
-        .Field("m_orthoDelay", &StartSceneScript::m_orthoDelay, 1.0f)
-        .Field("m_orthoParams", &StartSceneScript::m_orthoParams)
-        .Field("m_nodes", &StartSceneScript::m_nodes)
-        .Field("_initAction", &StartSceneScript::_initAction)
-        .Method("SceneStart", &StartSceneScript::SceneStart)
-        .Method("SceneEnd", &StartSceneScript::SceneEnd);
-    registry.Component<SetBufferedLevelObject>("SetBufferedLevelObject")
-        .Base("Behaviour")
-        .Field("m_levelObject", &SetBufferedLevelObject::m_levelObject)
-        .Field("m_override", &SetBufferedLevelObject::m_override, true)
-        .Method("Execute", &SetBufferedLevelObject::Execute);
     registry.Component<SupportGameWin>("SupportGameWin")
         .Base("Behaviour")
         .Field("_tasks", &SupportGameWin::_tasks)
