@@ -14,6 +14,7 @@
 #include "framework/scenes/Register.h"
 #include "game/foundation/Register.h"
 #include "game/scripting/Register.h"
+#include "game/scripting/SceneStartComponents.h"
 #include "services/Register.h"
 
 namespace App {
@@ -35,6 +36,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Vorn::Audio::Register(registry);
     Velmora::Register(registry);
     Doable::Register(registry);
+    Velmora::RegisterSceneStartComponents(registry);
     Vorn::RegisterServices(registry);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/demos/DragDemoController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -78,6 +79,9 @@ void RegisterDemoTypes(Engine::TypeRegistry& registry) {
         .Field("idleColor", &DemoTriggerZone::idleColor)
         .Field("occupiedColor", &DemoTriggerZone::occupiedColor);
     registry.Component<DemoTapToPlay>("DemoTapToPlay").Base("Behaviour");
+    registry.Component<DragDemoController>("DragDemoController")
+        .Base("BaseSceneController")
+        .Field("m_zone", &DragDemoController::m_zone);
 }
 
 }  // namespace App

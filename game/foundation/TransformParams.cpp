@@ -41,16 +41,19 @@ void TransformParams::Fill(Engine::Transform& transform, Engine::Space space) co
 }
 
 std::string TransformParams::ToString() const {
-    std::string flags;
+    std::string text;
     for (auto [flag, name] : {std::pair{TransformOverrides::Position, "Position"},
                               std::pair{TransformOverrides::Rotation, "Rotation"},
                               std::pair{TransformOverrides::Scale, "Scale"}}) {
         if (!Has(flag)) continue;
-        if (!flags.empty()) flags += ", ";
-        flags += name;
+        if (!text.empty()) text.append(", ");
+        text.append(name);
     }
-    if (flags.empty()) flags = "0";
-    return flags + ", " + position.ToString() + ", " + rotation.ToString() + ", " + scale.ToString();
+    if (text.empty()) text.push_back('0');
+    text.append(", ").append(position.ToString());
+    text.append(", ").append(rotation.ToString());
+    text.append(", ").append(scale.ToString());
+    return text;
 }
 
 }  // namespace Velmora

@@ -26,6 +26,8 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/InputDriver.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/foundation/DraggableItem2D.h"
+#include "game/foundation/ReceiveZone2D.h"
 
 namespace {
 
@@ -130,6 +132,53 @@ TEST(DemoScenes, TheMediaDemoShowsItsVideoAndTheSpeakerReplaysTheGreetingWhenTap
     input.Tap({at.x, at.y});
     h.Step();
     EXPECT_TRUE(speaker.IsPlaying());
+    EXPECT_EQ(h.GetLog().ErrorCount(), 0u);
+}
+
+TEST(DemoScenes, TheDragDemoScriptSeatsTheCrownAndReturnsToTheMenu) {
+    App::CommandLine line;
+    line.headless = true;
+    line.fixedDelta = 1.0f / 60.0f;
+    line.frames = 1200;
+    line.scene = DemoScene("DragDemo");
+    line.scriptFile = kSource + "/tests/data/scripts/drag-demo.script";
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(App::Run(line, {kSource + "/content", {}}), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("script: active scene is MainMenu"));
+}
+
+TEST(DemoScenes, InTheDragDemoOnlyTheListedCrownIsSeatedAndTheOthersKeepTheirRules) {
+    Engine::Testing::Harness h;
+    Engine::DisplayOptions screen;
+    screen.headless = true;
+    screen.iconPath.clear();
+    auto display = Engine::Display::Open(screen);
+    Engine::Testing::InputDriver input(h);
+    ASSERT_TRUE(App::Boot(DemoBoot("DragDemo")));
+    h.Step();
+    auto screenOf = [](const std::string& name) {
+        const Engine::Vector3 p = Engine::Camera::Main()->WorldToScreenPoint(Find(name).GetTransform().Position());
+        return Engine::Vector2(p.x, p.y);
+    };
+    const Engine::Vector3 mirrorHome = Find("Mirror").GetTransform().Position();
+    input.Drag(screenOf("Mirror"), screenOf("Socket"), 30);
+    h.Advance(0.5);
+    EXPECT_NEAR(Engine::Vector3::Distance(Find("Mirror").GetTransform().Position(), mirrorHome), 0.0f, 1e-3f)
+        << "the unlisted mirror flies home";
+
+    input.Drag(screenOf("Brush"), screenOf("Brush") + Engine::Vector2(400, 200), 30);
+    h.Advance(0.5);
+    EXPECT_NEAR(Find("Brush").GetTransform().Position().x, 2.0f, 0.05f) << "the brush stops at the end of its guide";
+    EXPECT_NEAR(Find("Brush").GetTransform().Position().y, -3.6f, 1e-3f);
+
+    input.Drag(screenOf("Crown"), screenOf("Socket"), 30);
+    h.Advance(0.6);
+    Engine::Entity& crown = Find("Crown");
+    EXPECT_EQ(crown.GetParent(), &Find("Socket"));
+    EXPECT_NEAR(Engine::Vector3::Distance(crown.GetTransform().LocalPosition(), {0, 0.45f, 0}), 0.0f, 1e-3f);
+    EXPECT_FALSE(crown.GetComponent<Velmora::DraggableItem2D>()->IsEnabled());
+    EXPECT_EQ(Find("Socket").GetComponent<Velmora::ReceiveZone2D>()->itemCount(), 0);
     EXPECT_EQ(h.GetLog().ErrorCount(), 0u);
 }
 
