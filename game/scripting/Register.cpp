@@ -1,6 +1,7 @@
 #include "game/scripting/Register.h"
 
 #include "engine/core/AssetField.h"
+#include "engine/core/ContentChecker.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/scripting/ActionNode.h"
 #include "game/scripting/AnimatorNode.h"
@@ -16,6 +17,7 @@
 #include "game/scripting/LevelObject.h"
 #include "game/scripting/Medal.h"
 #include "game/scripting/MoneyPanel.h"
+#include "game/scripting/NodeContentChecks.h"
 #include "game/scripting/PatientAnimationNode.h"
 #include "game/scripting/RectTweenNodes.h"
 #include "game/scripting/SkeletalAnimationNode.h"
@@ -269,6 +271,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterAnimationNodes(registry);
     RegisterWinWindow(registry);
     RegisterProgress(registry);
+    Engine::AddBuiltContentCheck("Doable.NodeGraphs", &CheckNodeGraphs);
 }
 
 }  // namespace Doable
