@@ -36,14 +36,29 @@ std::vector<std::string> PathsEnding(const fs::path& root, std::string_view suff
     return out;
 }
 
+std::vector<std::pair<std::string, BuiltContentCheck>>& BuiltChecks() {
+    static std::vector<std::pair<std::string, BuiltContentCheck>> checks;
+    return checks;
+}
+
 // Builds the document silently into a scratch scene and takes it down again, so that value
 // and reference problems show up as they would in the game.
-void TrialBuild(Runtime& runtime, const EntityDocument& document, std::vector<DataError>& errors) {
+void TrialBuild(Runtime& runtime, const EntityDocument& document, const std::string& file, std::vector<DataError>& errors) {
     Scene& previous = runtime.ActiveScene();
     Scene& scratch = runtime.CreateScene("(content check)");
     runtime.SetActiveScene(scratch);
-    if (auto roots = BuildEntities(document, nullptr, errors))
-        for (const auto& root : *roots) DestroyImmediate(root.entity);
+    if (auto roots = BuildEntities(document, nullptr, errors)) {
+        std::vector<Entity*> built;
+        for (const auto& root : *roots) built.push_back(root.entity);
+        for (const auto& [name, check] : BuiltChecks()) {
+            try {
+                check(file, built, errors);
+            } catch (const std::exception& e) {
+                errors.push_back({file, "", "content check '" + name + "' failed: " + e.what()});
+            }
+        }
+        for (Entity* root : built) DestroyImmediate(root);
+    }
     if (previous.IsLoaded()) runtime.SetActiveScene(previous);
     runtime.DestroyScene(scratch);
 }
@@ -58,6 +73,15 @@ bool ReadText(const std::string& file, std::string& out) {
 }
 
 }  // namespace
+
+void AddBuiltContentCheck(const std::string& name, BuiltContentCheck check) {
+    for (auto& [known, existing] : BuiltChecks())
+        if (known == name) {
+            existing = std::move(check);
+            return;
+        }
+    BuiltChecks().emplace_back(name, std::move(check));
+}
 
 std::vector<DataError> CheckContent(const std::string& folder) {
     std::vector<DataError> problems;
@@ -90,7 +114,7 @@ std::vector<DataError> CheckContent(const std::string& folder) {
             continue;
         }
         if (auto document = EntityDocument::Parse(text, display, DocumentKind::Scene, problems))
-            TrialBuild(runtime, *document, problems);
+            TrialBuild(runtime, *document, display, problems);
     }
 
     const fs::path resources = fs::path(folder) / "Resources";
@@ -99,7 +123,7 @@ std::vector<DataError> CheckContent(const std::string& folder) {
         const size_t before = problems.size();
         auto loaded = Resources::LoadTemplate(path, why, problems);
         if (loaded)
-            TrialBuild(runtime, loaded->Document(), problems);
+            TrialBuild(runtime, loaded->Document(), DisplayPath((resources / (path + ".template.json")).string()), problems);
         else if (problems.size() == before)
             problems.push_back({DisplayPath((resources / (path + ".template.json")).string()), "", why});
     }

@@ -27,7 +27,9 @@ void StarInfo::PlayAnimation() const {
 
 void GameWin::Start() {
     if (Engine::Animator* animator = _panelAnim.Get()) animator->SetEnabled(false);
-    _startPosition = GetTransform().Position();
+    // Kept in the parent's space: a canvas lays its children out again when the screen
+    // changes, which moves the world position of the same place.
+    _startPosition = GetTransform().LocalPosition();
     for (const StarInfo& star : m_starInfos)
         if (Engine::Image* image = star.image.Get()) star.defaultTransform.Fill(image->GetTransform(), Engine::Space::Self);
     SetShown(_button.Get(), false);
@@ -117,7 +119,7 @@ void GameWin::Hide() {
     Pay();
     soundCall_.Kill();
     coinsCall_.Kill();
-    GetTransform().SetPosition(_startPosition);
+    GetTransform().SetLocalPosition(_startPosition);
     for (const auto& particles : _particles)
         if (Engine::ParticleSystem* system = particles.Get()) {
             system->Stop();

@@ -1,6 +1,7 @@
 #include "game/scripting/Register.h"
 
 #include "engine/core/AssetField.h"
+#include "engine/core/ContentChecker.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/scripting/ActionNode.h"
 #include "game/scripting/AnimatorNode.h"
@@ -16,9 +17,9 @@
 #include "game/scripting/LevelObject.h"
 #include "game/scripting/Medal.h"
 #include "game/scripting/MoneyPanel.h"
+#include "game/scripting/NodeContentChecks.h"
 #include "game/scripting/PatientAnimationNode.h"
 #include "game/scripting/RectTweenNodes.h"
-#include "game/scripting/SceneCompletion.h"
 #include "game/scripting/SkeletalAnimationNode.h"
 #include "game/scripting/SoundNodes.h"
 #include "game/scripting/Star.h"
@@ -206,33 +207,6 @@ void RegisterWinWindow(Engine::TypeRegistry& registry) {
     registry.Component<SimpleSceneController>("SimpleSceneController")
         .Base("BaseSceneController")
         .Field("m_defaultText", &SimpleSceneController::m_defaultText, std::string("Perfect!"));
-    registry.Component<SceneCompletionController>("SceneCompletionController")
-        .Base("AdditionalSceneController")
-        .Field("m_camera", &SceneCompletionController::m_camera)
-        .Field("m_orthoMultiplier", &SceneCompletionController::m_orthoMultiplier, 1.1f)
-        .Field("m_orthoDelay", &SceneCompletionController::m_orthoDelay, 1.0f)
-        .Field("m_orthoParams", &SceneCompletionController::m_orthoParams)
-        .Field("_dentistTasksController", &SceneCompletionController::_dentistTasksController)
-        .Field("_countStars", &SceneCompletionController::_countStars, 3)
-        .Field("m_nodes", &SceneCompletionController::m_nodes)
-        .Method("ZoomAndStartNodes", &SceneCompletionController::ZoomAndStartNodes)
-        .Method("StartNodes", &SceneCompletionController::StartNodes);
-    registry.Component<StartSceneScript>("StartSceneScript")
-        .Base("Behaviour")
-        .Field("m_camera", &StartSceneScript::m_camera)
-        .Field("m_orthoMultiplier", &StartSceneScript::m_orthoMultiplier, 1.1f)
-        .Field("m_endOrthoMultiplier", &StartSceneScript::m_endOrthoMultiplier, 1.1f)
-        .Field("m_orthoDelay", &StartSceneScript::m_orthoDelay, 1.0f)
-        .Field("m_orthoParams", &StartSceneScript::m_orthoParams)
-        .Field("m_nodes", &StartSceneScript::m_nodes)
-        .Field("_initAction", &StartSceneScript::_initAction)
-        .Method("SceneStart", &StartSceneScript::SceneStart)
-        .Method("SceneEnd", &StartSceneScript::SceneEnd);
-    registry.Component<SetBufferedLevelObject>("SetBufferedLevelObject")
-        .Base("Behaviour")
-        .Field("m_levelObject", &SetBufferedLevelObject::m_levelObject)
-        .Field("m_override", &SetBufferedLevelObject::m_override, true)
-        .Method("Execute", &SetBufferedLevelObject::Execute);
     registry.Component<SupportGameWin>("SupportGameWin")
         .Base("Behaviour")
         .Field("_tasks", &SupportGameWin::_tasks)
@@ -297,6 +271,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterAnimationNodes(registry);
     RegisterWinWindow(registry);
     RegisterProgress(registry);
+    Engine::AddBuiltContentCheck("Doable.NodeGraphs", &CheckNodeGraphs);
 }
 
 }  // namespace Doable
