@@ -29,6 +29,11 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
+template <class V>
+bool SameVertex(const V& a, const V& b) {
+    return a.x == b.x && a.y == b.y && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a && a.u == b.u && a.v == b.v;
+}
+
 // Over every render system, so that a renderer stamped by one display never looks drawn by
 // the next one.
 uint64_t framesDrawn = 0;
@@ -220,6 +225,14 @@ void RenderSystem::DrawQueue(SDL_Renderer* renderer, const Camera* camera, int t
 // split along the other diagonal: re-split them, when the texture is also upright on them (the
 // blit cannot turn or mirror it). The picture is the same.
 void RenderSystem::SplitAlongScreenDiagonal(int (&quad)[6], bool textured) const {
+    // Copies of a corner (meshes that give each triangle its own vertices) count as the corner.
+    for (int k = 1; k < 6; ++k)
+        for (int j = 0; j < k; ++j)
+            if (quad[j] != quad[k] && SameVertex(batchVertices_[static_cast<size_t>(quad[j])],
+                                                 batchVertices_[static_cast<size_t>(quad[k])])) {
+                quad[k] = quad[j];
+                break;
+            }
     // Two triangles of three corners each that share two: four corners, two of them once.
     if (quad[0] == quad[1] || quad[1] == quad[2] || quad[0] == quad[2] || quad[3] == quad[4] || quad[4] == quad[5] ||
         quad[3] == quad[5])

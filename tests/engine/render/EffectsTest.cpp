@@ -143,7 +143,7 @@ TEST(Visibility, ARowPannedThroughTwoCamerasHearsEachChangeOnce) {
     std::vector<std::pair<int, bool>> changes;
     std::vector<SpriteRenderer*> row;
     for (int i = 0; i < 40; ++i) {
-        auto& r = AddSprite("r" + std::to_string(i), SolidSprite({255, 255, 255, 255}), {static_cast<float>(i - 20), 0, 0});
+        auto& r = AddSprite(std::string("r").append(std::to_string(i)), SolidSprite({255, 255, 255, 255}), {static_cast<float>(i - 20), 0, 0});
         r.VisibilityChanged().Add(Delegate<void(bool)>::Lambda([&changes, i](bool visible) { changes.emplace_back(i, visible); }));
         row.push_back(&r);
     }
