@@ -175,10 +175,12 @@ TEST_F(WinWindow, SimpleLevelsEarnThreeStarsOnTheChosenLevelAndTheButtonLeadsOn)
     auto& second = Engine::Entity::Create("Second").AddComponent<Velmora::SimpleSceneController>();
     second.m_nextScene = "Map";
     second.FinishScene();
+    second.FinishScene();
     EXPECT_EQ(window._nameLevel->GetText(), "Level 9");
     EXPECT_EQ(level->StarsCount(), 3);
     EXPECT_EQ(Vorn::BufferManager::GetVar<Engine::Ref<Velmora::DB::LevelObject>>("SelectedLevelObject"), nullptr);
-    harness->Advance(kMove + 0.2);
+    harness->Advance(kMove + 0.7);
+    EXPECT_EQ(Wallet::Gold(), 24) << "two levels, each paid once";
     Tap(*window._button);
     EXPECT_TRUE(RunUntil([] { return Active() == "Map"; }));
 }
