@@ -40,6 +40,8 @@ void AdditionalSceneController::ChangeSettings(int newSceneNumber, Engine::Ref<D
 }
 
 void SimpleSceneController::OnSceneFinished() {
+    if (finished_) return;
+    finished_ = true;
     auto leadOn = [self = Engine::Ref<SimpleSceneController>(this)] {
         if (self != nullptr) self->LoadNextScene();
     };

@@ -25,12 +25,16 @@ protected:
 };
 
 // Levels that always earn three stars, recorded on the level chosen on the map when there is one.
+// A level finishes once: a second finish would open the window again and pay a second time.
 class SimpleSceneController : public BaseSceneController {
 public:
     std::string m_defaultText = "Perfect!";
 
 protected:
     void OnSceneFinished() override;
+
+private:
+    bool finished_ = false;
 };
 
 // Opens the scene's win window; without one the action runs at once, so a level never ends

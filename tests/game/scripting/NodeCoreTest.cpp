@@ -73,13 +73,20 @@ TEST_F(NodeCore, WaitsStartRestartAndCancelAsTheirClockSays) {
         node.completed.Add(Engine::Event<>::Handler::Lambda([&] { completedAt = Engine::Time::UnscaledTime() - start; }, &node));
         for (const auto& [step, seconds] : c.steps) {
             if (step == 'D') node.Do();
-            if (step == 'C') EXPECT_TRUE(node.Cancel());
-            if (step == 'c') EXPECT_FALSE(node.Cancel());
+            if (step == 'C') {
+                EXPECT_TRUE(node.Cancel());
+            }
+            if (step == 'c') {
+                EXPECT_FALSE(node.Cancel());
+            }
             if (step == 'w') harness.Advance(seconds);
         }
         EXPECT_EQ(node.useCount(), c.completions);
-        if (c.lastCompletionAt < 0) EXPECT_EQ(completedAt, -1);
-        else EXPECT_NEAR(completedAt, c.lastCompletionAt, 0.05);
+        if (c.lastCompletionAt < 0) {
+            EXPECT_EQ(completedAt, -1);
+        } else {
+            EXPECT_NEAR(completedAt, c.lastCompletionAt, 0.05);
+        }
         Engine::Time::SetTimeScale(1.0f);
         Engine::DestroyImmediate(&node.GetEntity());
     }

@@ -164,8 +164,11 @@ TEST_F(TweenNodes, EachNodeEndsAtItsTargetOnTheAxesOfItsMaskAndCompletesOnce) {
         for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(got[i], c.end[i], 1e-3) << "component " << i;
         EXPECT_EQ(node.useCount(), 1);
         EXPECT_FALSE(node.isUsed());
-        if (c.error) EXPECT_TRUE(harness.GetLog().Contains(c.error, Engine::LogKind::Error));
-        else EXPECT_EQ(harness.GetLog().ErrorCount(), 0u);
+        if (c.error) {
+            EXPECT_TRUE(harness.GetLog().Contains(c.error, Engine::LogKind::Error));
+        } else {
+            EXPECT_EQ(harness.GetLog().ErrorCount(), 0u);
+        }
     }
 }
 
@@ -215,8 +218,11 @@ TEST_F(TweenNodes, CancelDisableAndASecondDoLeaveOneTweenAtMost) {
         harness.Advance(1.6);
         EXPECT_EQ(move.useCount(), c.completions);
         EXPECT_EQ(next.useCount(), c.completions);
-        if (c.stoppedHalfway) EXPECT_FLOAT_EQ(move.GetTransform().Position().x, halfway);
-        else EXPECT_NEAR(move.GetTransform().Position().x, 10, 1e-3);
+        if (c.stoppedHalfway) {
+            EXPECT_FLOAT_EQ(move.GetTransform().Position().x, halfway);
+        } else {
+            EXPECT_NEAR(move.GetTransform().Position().x, 10, 1e-3);
+        }
         EXPECT_FALSE(move.isUsed());
     }
 }

@@ -9,6 +9,7 @@
 #include "framework/core/BufferManager.h"
 #include "game/foundation/Register.h"
 #include "game/scripting/BigStar.h"
+#include "game/scripting/CoinCounter.h"
 #include "game/scripting/ExplosiveText.h"
 #include "game/scripting/GameWin.h"
 #include "game/scripting/LevelControllers.h"
@@ -174,10 +175,12 @@ TEST_F(WinWindow, SimpleLevelsEarnThreeStarsOnTheChosenLevelAndTheButtonLeadsOn)
     auto& second = Engine::Entity::Create("Second").AddComponent<Velmora::SimpleSceneController>();
     second.m_nextScene = "Map";
     second.FinishScene();
+    second.FinishScene();
     EXPECT_EQ(window._nameLevel->GetText(), "Level 9");
     EXPECT_EQ(level->StarsCount(), 3);
     EXPECT_EQ(Vorn::BufferManager::GetVar<Engine::Ref<Velmora::DB::LevelObject>>("SelectedLevelObject"), nullptr);
-    harness->Advance(kMove + 0.2);
+    harness->Advance(kMove + 0.7);
+    EXPECT_EQ(Wallet::Gold(), 24) << "two levels, each paid once";
     Tap(*window._button);
     EXPECT_TRUE(RunUntil([] { return Active() == "Map"; }));
 }
@@ -285,6 +288,36 @@ TEST_F(WinWindow, TheBigStarHearsFinishedProductsOnlyWhileEnabledAndTheBurstNeed
     text.Play();
     Engine::TrackEntry* entry = burst.GetAnimationState() ? burst.GetAnimationState()->GetCurrent(0) : nullptr;
     EXPECT_EQ(entry, nullptr);
+}
+
+TEST_F(WinWindow, OverlappingCoinsCountOnFromWhatWasCountedBeforeThemAndNeverTouchThePurse) {
+    Engine::Entity& target = Engine::Entity::Create("CoinTarget");
+    target.GetTransform().SetPosition({5, 5, 2});
+    auto& label = Engine::Entity::Create("Count", nullptr, true).AddComponent<Engine::Text>();
+    auto& counter = Engine::Entity::Create("Counter").AddComponent<Velmora::CoinCounter>();
+    counter._coinPrefab = &target.GetTransform();
+    counter._textCount = &label;
+    counter._coinSpeed = 10;
+    counter.AddCoins(0, {0, 0});
+    EXPECT_EQ(counter.CoinsCount(), 0);
+    counter.AddCoins(3, {0, 0});
+    harness->Advance(0.3);
+    counter.AddCoins(2, {1, 1});
+    EXPECT_EQ(counter.CoinsCount(), 5);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 120; ++i) {
+        harness->Step();
+        if (shown.empty() || shown.back() != label.GetText()) shown.push_back(label.GetText());
+    }
+    EXPECT_EQ(shown.back(), "5");
+    // The first flight counts 1 to 3 (and on to 5 once the second coins are counted); the
+    // second starts again from 3, the value before its own coins.
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "3"), shown.end());
+    EXPECT_EQ(Wallet::Gold(), 0);
+    int coins = 0;
+    for (auto* t : Engine::FindObjectsOfType<Engine::Transform>(true))
+        if (t->GetEntity().GetName() == "CoinTarget(Clone)") ++coins;
+    EXPECT_EQ(coins, 0) << "each flying coin is gone once it arrives";
 }
 
 }  // namespace
