@@ -1,16 +1,15 @@
 #pragma once
 // An X server of a test's own (Xvfb) for the length of one test, and DISPLAY pointed at it
 // meanwhile. Name() is empty when Xvfb is missing or no display number was free: skip then.
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 extern char** environ;
 
@@ -20,28 +19,30 @@ class XvfbServer {
 public:
     explicit XvfbServer(const std::string& screen = "1280x720x24") {
         if (!std::filesystem::exists("/usr/bin/Xvfb")) return;
-        for (int number = 97; number < 130; ++number) {
-            std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-            if (std::filesystem::exists(lock)) continue;  // someone else's
-            std::string name = std::string(":").append(std::to_string(number));
-            const char* argv[] = {"/usr/bin/Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", nullptr};
-            if (posix_spawn(&pid_, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return;
-            std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            for (int i = 0; i < 200; ++i) {  // up to 10 s for the server to listen
-                if (std::filesystem::exists(socket)) {
-                    display_ = name;
-                    Point();
-                    return;
-                }
-                int status = 0;
-                if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                    pid_ = 0;
-                    break;  // it gave up (display taken): try the next number
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            Stop();
+        // The server picks a free display itself and writes its number to the pipe once it
+        // listens, so tests running side by side never share one.
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        const std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {"/usr/bin/Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", nullptr};
+        const int spawned = posix_spawn(&pid_, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ);
+        close(fds[1]);
+        if (spawned != 0) {
+            pid_ = 0;
+            close(fds[0]);
+            return;
         }
+        std::string number;
+        pollfd readable{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&readable, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;  // up to 10 s a step
+        close(fds[0]);
+        if (number.empty()) {
+            Stop();
+            return;
+        }
+        display_ = ":" + number;
+        Point();
     }
     ~XvfbServer() {
         if (!display_.empty()) {
