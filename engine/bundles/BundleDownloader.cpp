@@ -55,26 +55,27 @@ std::string BundleDownloader::UrlProblem(const std::string& url) const {
     return {};
 }
 
-void BundleDownloader::DownloadBundle(const BundleVersion& version, const std::string& url, BundleFetcher& fetcher,
-                                      const BundleCache& cache, Callback callback) const {
+std::shared_ptr<BundleFetcher::Transfer> BundleDownloader::DownloadBundle(const BundleVersion& version,
+                                                                          const std::string& url, BundleFetcher& fetcher,
+                                                                          const BundleCache& cache, Callback callback) const {
     std::string label = "bundle '" + version.name + "' version '" + version.hash + "'";
     std::string finalPath = cache.PathFor(version.name, version.hash);
     if (finalPath.empty()) {
         Report(callback, {false, false, {}, label + " refused: malformed name or hash"});
-        return;
+        return nullptr;
     }
     if (cache.IsCached(version.name, version.hash)) {
         Report(callback, {true, true, finalPath, {}});
-        return;
+        return nullptr;
     }
     if (std::string problem = UrlProblem(url); !problem.empty()) {
         Report(callback, {false, false, {}, label + " refused: " + problem});
-        return;
+        return nullptr;
     }
     std::string temporary = cache.TemporaryPathFor(version.name, version.hash);
     if (temporary.empty()) {
         Report(callback, {false, false, {}, label + ": cannot prepare the cache folder"});
-        return;
+        return nullptr;
     }
     // Shared so that exactly one report goes out, whether the fetcher completes, completes
     // twice by mistake, or throws.
@@ -110,11 +111,12 @@ void BundleDownloader::DownloadBundle(const BundleVersion& version, const std::s
     auto transfer = std::make_shared<Transfer>(
         Transfer{version, cache, temporary, finalPath, label, std::move(callback), false});
     try {
-        fetcher.Fetch(url, temporary, [transfer](bool ok, std::string error) { transfer->Finish(ok, error); });
+        return fetcher.FetchTracked(url, temporary, [transfer](bool ok, std::string error) { transfer->Finish(ok, error); });
     } catch (...) {
         LogCurrentException("BundleDownloader fetch");
         if (!transfer->reported) transfer->Finish(false, "the fetcher threw");
     }
+    return nullptr;
 }
 
 }  // namespace Engine

@@ -26,8 +26,12 @@ public:
     // refusal, otherwise when the fetcher completes. The fetcher must outlive the transfer;
     // the downloader and the cache object need not (the cache is copied). An exception from
     // the callback is logged.
-    void DownloadBundle(const BundleVersion& version, const std::string& url, BundleFetcher& fetcher,
-                        const BundleCache& cache, Callback callback) const;
+    // Returns the running transfer to watch (progress, bytes, announced length, response code,
+    // abort), or null when nothing is fetched (a cache hit, a refusal) or the fetcher cannot
+    // be watched.
+    std::shared_ptr<BundleFetcher::Transfer> DownloadBundle(const BundleVersion& version, const std::string& url,
+                                                            BundleFetcher& fetcher, const BundleCache& cache,
+                                                            Callback callback) const;
 
     // Tests only: also accept plain http to 127.0.0.1, for a server on loopback.
     void SetAllowLoopbackHttpForTests(bool allow) { allowLoopbackHttp_ = allow; }

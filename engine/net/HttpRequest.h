@@ -44,6 +44,9 @@ public:
     // 0..1 of the announced length; 0 while the length is unknown, 1 after a success.
     float Progress() const;
     std::uint64_t BytesReceived() const { return received_; }
+    // The length the server announced, live during the transfer (headers are read only
+    // once done); 0 while unknown.
+    std::int64_t AnnouncedLength() const { return total_ > 0 ? total_ : 0; }
     // The status of the last response seen (after redirects); 0 before one arrives.
     long ResponseCode() const { return responseCode_; }
     // Empty on success. Otherwise starts with the kind of failure: "network: ...",

@@ -45,6 +45,11 @@ const VornSettingsData* VornSettings::loaded() { return Container().get(); }
 
 bool VornSettings::AllowedAssetBundles() { return settings().asset_bundle_storage_enabled; }
 
+void VornSettings::SetAvailableLanguages(std::vector<Language> languages) {
+    if (!Container()) Reload();
+    Container()->available_languages = std::move(languages);
+}
+
 void VornSettings::Reload() {
     auto record = LoadRecord();
     Container() = record;

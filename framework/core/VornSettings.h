@@ -20,6 +20,9 @@ public:
     static bool AllowedAssetBundles();
     // Loads the record again, as at first use (for tests and tools that change the resources).
     static void Reload();
+    // The languages the content server offers replace the authored list (the bundle manifest
+    // decides them when it is asked to).
+    static void SetAvailableLanguages(std::vector<Language> languages);
 
     // The developer menu's "Unlock progress" toggle; nothing in the game reads it yet.
     static inline bool isUnlockedProgress = false;

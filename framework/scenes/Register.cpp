@@ -2,7 +2,11 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/KeyListener.h"
+#include "framework/scenes/BundleWidgets.h"
+#include "framework/scenes/BundlesManager.h"
 #include "framework/scenes/InitLocalization.h"
+#include "framework/scenes/LanguageWidgets.h"
+#include "framework/scenes/LocalizationBundles.h"
 #include "framework/scenes/LoadingWidgets.h"
 #include "framework/scenes/NoInternetPlug.h"
 #include "framework/scenes/SceneLoaderBase.h"
@@ -60,7 +64,11 @@ void Register(Engine::TypeRegistry& registry) {
     // Keys are not heard while a transition runs.
     KeyListener::isLoadingLevel = [] { return SceneLoaderBase::IsLoadingLevel(); };
     registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "SceneLoaderBase.StaticAwake", [] { SceneLoaderBase::StaticAwake(); });
+    AssetBundles::RegisterBundles(registry);
+    Localization::RegisterLanguageWidgets(registry);
+    AssetBundles::RegisterBundleWidgets(registry);
     registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "InitLocalization.Init", [] { Localization::InitLocalization::Init(); });
+    registry.StartupHook(Engine::StartupPhase::AfterSceneLoad, "LocalizationBundlesStorage.Init", [] { AssetBundles::LocalizationBundles::Init(); });
 }
 
 }  // namespace Vorn::SceneManagement

@@ -2,8 +2,13 @@
 // A headless game whose resources are the localization fixtures (clips and text tables
 // under tests/data/localization), with settings the test may change, HTTP polled each
 // frame and a scratch temporary-cache folder.
+#include <httplib.h>
+
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "SceneTestSupport.h"
 #include "engine/audio/AudioSource.h"
@@ -16,6 +21,47 @@
 #include "framework/scenes/LocalizationStorage.h"
 
 namespace SceneTests {
+
+// A cpp-httplib server on 127.0.0.1 whose handlers may hold a request until released or
+// until the server stops (so stopping never hangs on a held handler).
+class LoopbackHost {
+public:
+    LoopbackHost() { server_.set_keep_alive_timeout(1); }
+    virtual ~LoopbackHost() { Stop(); }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+protected:
+    // Call once the routes are in place.
+    void Listen() {
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        server_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+    // Waits until the predicate holds or the server stops; true when stopping.
+    template <class Predicate>
+    bool HoldUntil(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds limit, Predicate predicate) {
+        wake_.wait_for(lock, limit, [&] { return stopping_ || predicate(); });
+        return stopping_;
+    }
+    void Wake() { wake_.notify_all(); }
+
+    httplib::Server server_;
+    std::mutex mutex_;
+
+private:
+    std::thread thread_;
+    int port_ = 0;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+};
 
 class LocalizationFixture : public SceneFixture {
 protected:

@@ -1,9 +1,6 @@
 // Text tables: the two layouts and the old sheet, lookups, the fall-back to the main
 // language, and tables downloaded from a loopback server and cached.
-#include <httplib.h>
-
 #include <atomic>
-#include <condition_variable>
 #include <fstream>
 #include <thread>
 
@@ -136,7 +133,7 @@ TEST_F(TextTablesTest, UnsupportedFormatsCallNobody) {
 }
 
 // Serves /texts/<language>.json; a language can be held until released, or fail.
-class TextServer {
+class TextServer : public LoopbackHost {
 public:
     TextServer() {
         server_.Get(R"(/texts/(.+)\.json)", [this](const httplib::Request& req, httplib::Response& res) {
@@ -144,7 +141,7 @@ public:
             ++hits;
             if (name == held) {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return released_ || stopping_; });
+                HoldUntil(lock, std::chrono::seconds(20), [this] { return released_; });
             }
             if (name == "german") {
                 res.status = 500;
@@ -153,39 +150,23 @@ public:
             }
             res.set_content(R"({"data":[{"key":"play_btn","text":"from )" + name + R"("}]})", "application/json");
         });
-        server_.set_keep_alive_timeout(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        Listen();
     }
-    ~TextServer() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        server_.stop();
-        thread_.join();
-    }
+    ~TextServer() override { Stop(); }
     void Release() {
         {
             std::lock_guard lock(mutex_);
             released_ = true;
         }
-        wake_.notify_all();
+        Wake();
     }
-    std::string Root() const { return "http://127.0.0.1:" + std::to_string(port_) + "/texts/"; }
+    std::string Root() const { return Base() + "texts/"; }
 
     std::atomic<int> hits{0};
     std::string held;
 
 private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    std::mutex mutex_;
-    std::condition_variable wake_;
     bool released_ = false;
-    bool stopping_ = false;
 };
 
 class DownloadedTextsTest : public TextTablesTest {
