@@ -54,7 +54,9 @@ std::unique_ptr<Engine::TimelineClipBehaviour> OrSilent(std::unique_ptr<AudioPla
 }
 
 std::unique_ptr<Engine::TimelineClipBehaviour> MakeClip(const Engine::TimelineTrack& track, const Engine::TimelineClip& clip) {
-    const std::string type = Text(clip.data, "type");
+    std::string type = Text(clip.data, "type");
+    // Older timelines name the same clip types in their old namespace.
+    if (type.starts_with("VornObsolete.")) type = type.substr(13);
     auto behaviour = std::make_unique<AudioPlayBehaviour>();
     ApplyTrack(behaviour->stream, track, clip);
     if (type == "AudioPlayClip") {

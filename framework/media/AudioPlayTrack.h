@@ -12,6 +12,7 @@
 // stops when playback leaves or pauses it; its blend weight scales its volume; scrubbing
 // plays nothing. A localized line may be stretched by pitch (0.85 .. 1.15) to fill the slot
 // the standard language's recording defines. Plain "audio" tracks play through the FX group.
+// Older timelines may name the clip types "VornObsolete.AudioPlayClip" / "...AudioPlayName".
 #include <memory>
 #include <string>
 

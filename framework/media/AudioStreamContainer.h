@@ -31,7 +31,7 @@ public:
     static constexpr const char* settings_volume_pref = "vorngroupvolume";
     static constexpr const char* settings_muted_pref = "vorngroupmuted";
     // Streams a group may hold; a request past it plays nothing and the report is logged.
-    static constexpr int kMaxStreams = 32;
+    static constexpr int kMaxStreams = 64;
 
     AudioStreamContainer(AudioGroupSettings settings, std::string name);
     ~AudioStreamContainer();

@@ -10,6 +10,8 @@
 #include "engine/net/HttpRequest.h"
 #include "framework/core/AnalyticsManager.h"
 #include "framework/core/CatchedException.h"
+#include "framework/scenes/WaitAllowInternet.h"
+#include "engine/core/Time.h"
 
 namespace Vorn::Video {
 
@@ -122,6 +124,19 @@ LoadSteps LoadableVideo::Run(std::shared_ptr<LoadableVideo> self) {
     if (std::filesystem::is_regular_file(path, ec)) {
         self->Deliver(path);
         co_return;
+    }
+    {
+        // Offline, the download waits for a network, quietly, but not for good: a transition
+        // waiting for it must not keep the child behind the fade.
+        const double giveUp = Engine::Time::UnscaledTime() + kNetworkWaitSeconds;
+        std::weak_ptr<LoadableVideo> weak = self;
+        co_yield std::shared_ptr<Engine::CustomWait>(std::make_shared<WaitAllowInternet>(
+            [weak, giveUp] {
+                auto alive = weak.lock();
+                return alive && !alive->delivered_ && Engine::Time::UnscaledTime() < giveUp;
+            },
+            [] { return false; }));
+        if (self->delivered_) co_return;
     }
     auto& shared = downloads_[self->identifier_];
     self->download_ = shared.lock();

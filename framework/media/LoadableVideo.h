@@ -37,6 +37,8 @@ public:
 
     // Tests serve videos from a loopback http server.
     static inline bool allowLoopbackHttpForTests = false;
+    // How long a download waits for a network before it gives up.
+    static constexpr double kNetworkWaitSeconds = 30.0;
     // A download that goes quiet this long fails.
     static inline int stallTimeoutSeconds = 10;
 

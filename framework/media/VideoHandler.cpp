@@ -1,6 +1,13 @@
 #include "framework/media/VideoHandler.h"
 
+#include <filesystem>
+
+#include "engine/bundles/ContentBundle.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/video/VideoPlayer.h"
+#include "framework/scenes/BundlesManager.h"
 #include "framework/core/CatchedException.h"
 #include "framework/core/VornSettings.h"
 #include "framework/media/LoadableVideo.h"
@@ -25,20 +32,43 @@ void VideoHandler::CallComplete() {
     }
 }
 
+namespace {
+// The player reads files: a video from a bundle is written once into the temporary cache,
+// named by a hash of the bundle and the asset.
+std::shared_ptr<Engine::VideoClipAsset> ExtractVideo(Engine::ContentBundle& bundle, const std::string& name) {
+    std::string error;
+    auto bytes = bundle.ReadAsset(name, {}, &error);
+    if (!bytes) return nullptr;
+    const std::string folder = Engine::Platform::TemporaryCachePath() + "/BundleVideos/";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string path = folder + Engine::Hash::Sha256Hex(bundle.Name() + "\n" + name).substr(0, 32) + ".video";
+    if (!Engine::Platform::WriteFile(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))) {
+        Engine::Log::Error(std::string(VideoHandler::log_prefix) + "cannot write " + path);
+        return nullptr;
+    }
+    return std::make_shared<Engine::VideoClipAsset>(path);
+}
+}  // namespace
+
 bool VideoHandler::QueueBundleVideo() {
     if (!VornSettings::AllowedAssetBundles()) {
         Engine::Log::Error(std::string(log_prefix) + "Play video skipped because Asset Bundle Storage disabled in Vorn Settings.");
         return false;
     }
     try {
-        if (!bundleVideoLoader) throw std::runtime_error("no bundle manager is plugged in");
         std::weak_ptr<VideoHandler> weak = weak_from_this();
         const std::string name = videoSource;
-        bundleVideoLoader(bundleIndex, name, [weak, name](std::shared_ptr<Engine::VideoClipAsset> clip) {
+        const int index = bundleIndex;
+        AssetBundles::BundlesManager::LoadForNextScene(index, [weak, name, index](std::shared_ptr<Engine::ContentBundle> bundle) {
             auto self = weak.lock();
             if (!self) return;
-            if (!clip) Engine::Log::Error(std::string(log_prefix) + "Video " + name + " not found in AssetBundle.");
-            self->videoClip = std::move(clip);
+            if (!bundle) {
+                Engine::Log::Error("LoadAssetAsync: AssetBundle with index " + std::to_string(index) + " not found.");
+                return;
+            }
+            self->videoClip = ExtractVideo(*bundle, name);
+            if (!self->videoClip) Engine::Log::Error(std::string(log_prefix) + "Video " + name + " not found in AssetBundle.");
         });
         return true;
     } catch (...) {

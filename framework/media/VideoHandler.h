@@ -49,13 +49,6 @@ public:
     void SetLocalVideoPath(const std::string& path);
     void CallComplete();
 
-    // How bundle videos are loaded: given the bundle index and the asset name, calls back with
-    // the video (null when missing). The bundle manager plugs in; until then bundle videos are
-    // skipped with a logged failure.
-    using BundleVideoLoader =
-        std::function<void(int bundleIndex, const std::string& name, std::function<void(std::shared_ptr<Engine::VideoClipAsset>)>)>;
-    static inline BundleVideoLoader bundleVideoLoader;
-
     static std::vector<std::shared_ptr<VideoHandler>>* Queue() { return videoQueue.get(); }
     static void DiscardQueue() { videoQueue.reset(); }
 

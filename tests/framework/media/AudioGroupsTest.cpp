@@ -158,7 +158,7 @@ TEST_F(AudioGroupsTest, AFullGroupRefusesNewSoundsButStillCallsBack) {
     bool stopped = false;
     PlayingSound refused = AudioControllerBase::Play("a").OnStop([&] { stopped = true; }).Start();
     EXPECT_TRUE(refused == nullptr);
-    EXPECT_TRUE(Log().Contains("Too many [32] sound streams are created for FX group."));
+    EXPECT_TRUE(Log().Contains("Too many [" + std::to_string(AudioStreamContainer::kMaxStreams) + "] sound streams are created for FX group."));
     harness->Step();
     EXPECT_TRUE(stopped);
     sounds.front().Stop();

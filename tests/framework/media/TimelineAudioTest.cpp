@@ -102,15 +102,19 @@ TEST_F(TimelineAudioTest, ForeignClipsOnTheTrackAreReportedAndLeftSilent) {
       {"name": "Odd", "kind": "AudioPlayTrack", "clips": [{"type": "Banana", "name": "B", "start": 0, "duration": 1},
                                                          {"name": "Bare", "start": 1, "duration": 1},
                                                          {"type": "AudioPlayName", "name": "N", "start": 2, "duration": 1,
-                                                          "clipName": "no such sound"}]}]})"),
+                                                          "clipName": "no such sound"},
+                                                         {"type": "VornObsolete.AudioPlayClip", "name": "Old", "start": 3.5,
+                                                          "duration": 0.5, "clip": "Sounds/NonLanguage/Button - Click"}]}]})"),
                                                  "Odd", context);
     ASSERT_NE(asset, nullptr);
     director->SetAsset(asset);
     director->Play();
     harness->Advance(3.2);
+    EXPECT_FALSE(Group(StreamGroup::FX).IsSoundPlayingAny());
+    harness->Advance(0.4);
+    EXPECT_TRUE(Group(StreamGroup::FX).IsSoundPlaying("Button - Click", false)) << "older clip type names still play";
     EXPECT_TRUE(Log().Contains("Vorn Audio Track found not supported Clip of Banana with name B in Timeline: Odd"));
     EXPECT_TRUE(Log().Contains("Vorn Audio Track found unknown Clip type Bare in Timeline: Odd"));
-    EXPECT_FALSE(Group(StreamGroup::FX).IsSoundPlayingAny());
 }
 
 }  // namespace

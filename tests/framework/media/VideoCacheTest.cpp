@@ -11,6 +11,7 @@
 
 #include "engine/core/Platform.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/Reachability.h"
 #include "framework/media/LoadableVideo.h"
 #include "tests/framework/media/MediaTestSupport.h"
 
@@ -151,6 +152,20 @@ TEST_F(VideoCacheTest, TwoLoadersOfOneAddressShareOneDownload) {
     RunForReal([] { return false; }, 0.5);
     EXPECT_EQ(gotDropped, "") << "a dropped load reports no video";
     EXPECT_EQ(FilesInCache(), 1u);
+}
+
+TEST_F(VideoCacheTest, OfflineADownloadWaitsForTheNetworkAndGoesOnWhenItComes) {
+    Engine::Net::Reachability::SetOverride(Engine::Net::NetworkReachability::NotReachable);
+    auto loader = std::make_shared<LoadableVideo>(server.Url("later.mp4"));
+    std::string got = "-";
+    loader->OnVideoCached([&](const std::string& p) { got = p; }).LoadAsync();
+    harness->Advance(2.0);
+    EXPECT_EQ(server.hits, 0) << "no request while offline";
+    EXPECT_EQ(got, "-");
+    Engine::Net::Reachability::SetOverride(Engine::Net::NetworkReachability::ViaLocalAreaNetwork);
+    ASSERT_TRUE(RunForReal([&] { return loader->isDone(); }, 8.0));
+    EXPECT_FALSE(got.empty());
+    EXPECT_FALSE(Log().Contains("VideoClip")) << "no failure was reported";
 }
 
 TEST_F(VideoCacheTest, CacheNamesComeFromTheWholeAddress) {

@@ -87,5 +87,16 @@ TEST_F(VideoPlaybackTest, TheVideoSceneWithoutAVideoOrWithABrokenOneGoesBack) {
     EXPECT_EQ(done, std::vector<std::string>{"broken"});
 }
 
+TEST_F(VideoPlaybackTest, ABundleVideoIsRefusedWhileBundlesAreSwitchedOff) {
+    auto video = std::make_shared<VideoHandler>();
+    video->videoMode = Vorn::Video::VideoMode::AssetBundle;
+    video->videoSource = "Intro";
+    video->Play();
+    EXPECT_EQ(VideoHandler::Queue(), nullptr);
+    EXPECT_TRUE(Log().Contains("VideoHandler: Play video skipped because Asset Bundle Storage disabled in Vorn Settings."));
+    harness->Step(3);
+    EXPECT_EQ(Active(), "MainMenu");
+}
+
 }  // namespace
 }  // namespace MediaTests
