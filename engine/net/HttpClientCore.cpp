@@ -30,6 +30,7 @@ struct HttpTransfer {
     bool added = false;
 
     bool toFile = false;
+    std::uint64_t maxBodyBytes = 0;
     std::string filePath;
     std::string partPath;
     std::string fileKey;
@@ -144,7 +145,12 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
             // An error page must never reach the cache, not even as a .part file.
             t.discardBody = t.toFile && code >= 400;
         }
-        t.received.fetch_add(length, std::memory_order_relaxed);
+        const std::uint64_t received = t.received.fetch_add(length, std::memory_order_relaxed) + length;
+        if (t.maxBodyBytes > 0 && received > t.maxBodyBytes) {
+            t.localError = "refused: body larger than " + std::to_string(t.maxBodyBytes) + " bytes";
+            t.body.clear();
+            return 0;  // ends the transfer
+        }
         if (t.discardBody) return length;
         if (!t.toFile) {
             t.body.append(data, length);
@@ -240,6 +246,7 @@ std::shared_ptr<HttpRequest> HttpClientCore::Get(const std::string& url, HttpOpt
     auto transfer = std::make_shared<HttpTransfer>();
     transfer->id = nextId_++;
     transfer->request = request;
+    transfer->maxBodyBytes = o.maxBodyBytes;
     if (!o.filePath.empty()) {
         transfer->toFile = true;
         transfer->filePath = o.filePath;

@@ -31,6 +31,9 @@ struct HttpOptions {
     std::string filePath;
     // Refuse anything but https, for the first address and for every redirect.
     bool requireHttps = false;
+    // The largest body accepted, in bytes; 0 for no limit. A longer body (announced or
+    // arriving) fails the request with "refused: body larger than N bytes" and keeps nothing.
+    std::uint64_t maxBodyBytes = 0;
 };
 
 class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
