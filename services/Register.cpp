@@ -11,6 +11,7 @@
 #include "services/ApplicationInfo.h"
 #include "services/BannerLifecycle.h"
 #include "services/BannerListener.h"
+#include "services/HiddenMenuAdsExtension.h"
 #include "services/InAppUpdate.h"
 #include "services/InterstitialAdsOffer.h"
 #include "services/NativeNotifications.h"
@@ -93,6 +94,7 @@ void RegisterServices(Engine::TypeRegistry& registry) {
         .Field("_scaleEffectNode", &RateMePlugin::StarsBlockRateMe::_scaleEffectNode)
         .Field("_isActive", &RateMePlugin::StarsBlockRateMe::_isActive, true);
     SceneManagement::SceneLoaderBase::InitializeSceneOffer<RateMeOffer>(registry);
+    ADS::HiddenMenuAdsExtension::Register(registry);
     Utility::HiddenMenuExtensions::AddBuildInfo(registry, "RateMePlugin.RateMeModule", "AddRateMeInfoToHiddenMenu", 0,
                                        &RateMePlugin::RateMeModule::AddRateMeInfoToHiddenMenu);
 
