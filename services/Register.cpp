@@ -11,6 +11,7 @@
 #include "services/ApplicationInfo.h"
 #include "services/BannerLifecycle.h"
 #include "services/BannerListener.h"
+#include "services/GameServices.h"
 #include "services/HiddenMenuAdsExtension.h"
 #include "services/InAppUpdate.h"
 #include "services/InterstitialAdsOffer.h"
@@ -95,6 +96,7 @@ void RegisterServices(Engine::TypeRegistry& registry) {
         .Field("_isActive", &RateMePlugin::StarsBlockRateMe::_isActive, true);
     SceneManagement::SceneLoaderBase::InitializeSceneOffer<RateMeOffer>(registry);
     ADS::HiddenMenuAdsExtension::Register(registry);
+    registry.Component<RewardedVideo>("RewardedVideo").Base("Behaviour").Method("RewardedVideoShow", &RewardedVideo::RewardedVideoShow);
     Utility::HiddenMenuExtensions::AddBuildInfo(registry, "RateMePlugin.RateMeModule", "AddRateMeInfoToHiddenMenu", 0,
                                        &RateMePlugin::RateMeModule::AddRateMeInfoToHiddenMenu);
 
