@@ -11,6 +11,7 @@
 #include "framework/core/NextFrameCall.h"
 #include "framework/core/VornDebug.h"
 #include "services/BannerLifecycle.h"
+#include "services/HouseAdvert.h"
 #include "services/RevenueLevelAnalytics.h"
 #include "services/SimulatedAdvertPanel.h"
 
@@ -335,6 +336,7 @@ void AdsManager::CreateManager() {
         if (s.current->SimulatedView()) ADS::SimulatedAdvertPanel::CheckAgent();
         s.current->SetAppReturnAdsEnabled(true);
         ADS::RevenueLevelAnalytics::Init();
+        if (enabledFormats != 0 && !s.current->IsTestMode()) ADS::LastPageAd::Init();
         if (s.bannerLifecycle) s.bannerLifecycle->RestoreImpression();
     } catch (...) {
         Log::Exception(VornDebug::ADS, "Initialization", std::current_exception());

@@ -3,10 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <stdexcept>
 
 #include "engine/core/Platform.h"
 #include "engine/core/Resources.h"
+#include "framework/core/ConstSettings.h"
 #include "framework/core/Utils.h"
 
 namespace Vorn::AppStore {
@@ -64,10 +66,33 @@ std::optional<ApplicationInfo> FromResources() {
 
 ApplicationInfo ApplicationInfo::Parse(std::string_view json) {
     std::string why;
-    const auto document = Engine::ParseJsonText(json, why);
-    if (!document || !document->is_object())
-        throw std::invalid_argument("the store listing is not a JSON object" + (document ? std::string() : " (" + why + ")"));
-    return {TextOf(*document, "bundleId"), TextOf(*document, "trackId")};
+    const auto parsed = Engine::ParseJsonText(json, why);
+    if (!parsed || !parsed->is_object())
+        throw std::invalid_argument("the store listing is not a JSON object" + (parsed ? std::string() : " (" + why + ")"));
+    const nlohmann::json& document = *parsed;
+    ApplicationInfo info;
+    info.bundleId = TextOf(document, "bundleId");
+    info.trackId = TextOf(document, "trackId");
+    // Only the forms the store links and requests accept.
+    if (!info.bundleId.empty() && !ConstSettings::IsPackageId(info.bundleId)) info.bundleId.clear();
+    if (!info.trackId.empty() && !ConstSettings::IsNumericId(info.trackId)) info.trackId.clear();
+    const std::string artist = TextOf(document, "artistId");
+    if (ConstSettings::IsNumericId(artist) || IsDeveloperPath(artist)) info.artistId = artist;
+    info.trackName = TextOf(document, "trackName").substr(0, 400);
+    info.description = TextOf(document, "description").substr(0, 8000);
+    info.version = TextOf(document, "version").substr(0, 40);
+    info.artworkUrl100 = TextOf(document, "artworkUrl100").substr(0, 2048);
+    return info;
+}
+
+bool ApplicationInfo::IsDeveloperPath(std::string_view path) {
+    if (!path.starts_with(androidAccountIdPrefix) || path.size() > 200) return false;
+    std::string_view rest = path.substr(std::string_view(androidAccountIdPrefix).size());
+    if (rest.starts_with("?id=")) return ConstSettings::IsNumericId(rest.substr(4));
+    if (!rest.starts_with("/") || rest.size() < 2) return false;
+    for (char c : rest.substr(1))
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '_' && c != '.') return false;
+    return true;
 }
 
 const ApplicationInfo* ApplicationInfo::GetCurrent() {

@@ -7,21 +7,45 @@
 // logged and the next one is tried; with none the result is null, and the next call tries
 // again. Main thread only.
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
 namespace Vorn::AppStore {
 
 struct ApplicationInfo {
+    static constexpr const char* androidAccountIdPrefix = "store/apps/dev";
+    static constexpr const char* updateTimeStampPref = "AppStoreInfoUpdateTime";
+
+    // The field names are the store lookup service's.
+    std::string artworkUrl100;
+    std::vector<std::string> ipadScreenshotUrls;
+    std::string trackName;
+    std::string description;
+    std::string trackId;   // digits, as text
+    std::string artistId;  // the developer account: digits, or on Android a "store/apps/dev" path
+    std::string version;
     std::string bundleId;
-    std::string trackId;  // digits, as text
+    bool updateDisabled = false;
+
+    const std::string& name() const { return trackName; }
+    // The first screenshot, or empty.
+    std::string imageURL() const { return ipadScreenshotUrls.empty() ? std::string() : ipadScreenshotUrls.front(); }
+    void SetImageURL(std::string url) { ipadScreenshotUrls = {std::move(url)}; }
+    const std::string& iconURL() const { return artworkUrl100; }
+    const std::string& accountId() const { return artistId; }
+
+    // "store/apps/dev" followed by "?id=<digits>" or "/" and a developer name of letters,
+    // digits, "+", "-", "_" or "." (at most 200 bytes): the only forms a request may take.
+    static bool IsDeveloperPath(std::string_view path);
 
     // The kept listing, or null.
     static const ApplicationInfo* GetCurrent();
     // Forgets the kept listing, so the next GetCurrent reads the sources again.
     static void ResetCurrent();
-    // A listing from its JSON form ({"bundleId": "...", "trackId": 123}); throws
-    // std::invalid_argument for text that is no such object.
+    // A listing from its JSON form ({"bundleId": "...", "trackId": 123, ...}); throws
+    // std::invalid_argument for text that is no such object. Ids that do not have their form
+    // are left empty, texts are bounded.
     static ApplicationInfo Parse(std::string_view json);
 };
 

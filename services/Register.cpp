@@ -4,15 +4,22 @@
 #include "engine/services/DesktopAdMediation.h"
 #include "engine/services/Registry.h"
 #include "framework/core/ConstSettings.h"
+#include "framework/core/HiddenMenuExtension.h"
 #include "framework/scenes/SceneLoader.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsBackend.h"
 #include "services/ApplicationInfo.h"
 #include "services/BannerLifecycle.h"
 #include "services/BannerListener.h"
+#include "services/GameServices.h"
+#include "services/HiddenMenuAdsExtension.h"
 #include "services/InAppUpdate.h"
 #include "services/InterstitialAdsOffer.h"
 #include "services/NativeNotifications.h"
+#include "game/scripting/DoableNode.h"
+#include "services/RateMeComponents.h"
+#include "services/RateMeModule.h"
+#include "services/RateMeOffer.h"
 #include "services/SimulatedAdvertPanel.h"
 #include "services/StoreLinks.h"
 
@@ -75,6 +82,23 @@ void RegisterServices(Engine::TypeRegistry& registry) {
         .Field("awakeBuild", &NotificationBuilder::awakeBuild, true)
         .Field("info", &NotificationBuilder::info)
         .Field("localizedText", &NotificationBuilder::localizedText);
+
+    registry.Component<RateMePlugin::PanelScript>("PanelScript").Base("Behaviour").Field("order", &RateMePlugin::PanelScript::order, 0);
+    registry.Component<RateMePlugin::TextScript>("TextScript").Base("Behaviour");
+    registry.Component<RateMePlugin::StarScript>("StarScript").Base("Behaviour").Field("positive", &RateMePlugin::StarScript::positive, false);
+    registry.Component<RateMePlugin::RateButtonScript>("RateButtonScript")
+        .Base("Behaviour")
+        .Field("ignoreStars", &RateMePlugin::RateButtonScript::ignoreStars, false);
+    registry.Component<RateMePlugin::CloseButton>("CloseButton").Base("Behaviour");
+    registry.Component<RateMePlugin::StarsBlockRateMe>("StarsBlockRateMe")
+        .Base("Behaviour")
+        .Field("_scaleEffectNode", &RateMePlugin::StarsBlockRateMe::_scaleEffectNode)
+        .Field("_isActive", &RateMePlugin::StarsBlockRateMe::_isActive, true);
+    SceneManagement::SceneLoaderBase::InitializeSceneOffer<RateMeOffer>(registry);
+    ADS::HiddenMenuAdsExtension::Register(registry);
+    registry.Component<RewardedVideo>("RewardedVideo").Base("Behaviour").Method("RewardedVideoShow", &RewardedVideo::RewardedVideoShow);
+    Utility::HiddenMenuExtensions::AddBuildInfo(registry, "RateMePlugin.RateMeModule", "AddRateMeInfoToHiddenMenu", 0,
+                                       &RateMePlugin::RateMeModule::AddRateMeInfoToHiddenMenu);
 
     SceneManagement::SceneLoaderBase::InitializeSceneOffer<SceneManagement::InterstitialAdsOffer>(registry);
 

@@ -93,7 +93,7 @@ void SimulatedAdvertPanel::Update() {
     if (fullscreen && label_) {
         std::string text = view->Label();
         if (view->Format() == Engine::Services::AdFormat::Rewarded && view->RemainingSeconds() > 0.0)
-            text += "\n" + std::to_string(static_cast<int>(std::ceil(view->RemainingSeconds())));
+            text.append("\n").append(std::to_string(static_cast<int>(std::ceil(view->RemainingSeconds()))));
         label_->SetText(text);
     }
     const auto banners = view ? view->VisibleBanners() : std::vector<std::shared_ptr<Engine::Services::BannerView>>{};

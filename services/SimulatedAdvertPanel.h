@@ -16,7 +16,8 @@ namespace Vorn::ADS {
 
 class SimulatedAdvertPanel : public AgentObject<SimulatedAdvertPanel> {
 public:
-    static constexpr int sortOrder = 32000;
+    // Above the service canvas and its fade: a phone draws its adverts over everything.
+    static constexpr int sortOrder = 32767;
 
     void Update() override;
 

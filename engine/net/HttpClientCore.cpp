@@ -30,6 +30,7 @@ struct HttpTransfer {
     bool added = false;
 
     bool toFile = false;
+    std::uint64_t maxBodyBytes = 0;
     std::string filePath;
     std::string partPath;
     std::string fileKey;
@@ -43,7 +44,6 @@ struct HttpTransfer {
     CURLcode result = CURLE_OK;
     std::string localError;  // set by our own callbacks; wins over libcurl's text
     curl_off_t contentLength = -1;
-    std::uint64_t maxBody = 0;  // 0: no limit of our own
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     std::atomic<std::uint64_t> received{0};
@@ -164,12 +164,13 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
                 return 0;
             }
         }
-        t.received.fetch_add(length, std::memory_order_relaxed);
-        if (t.discardBody) return length;
-        if (t.maxBody > 0 && t.received.load(std::memory_order_relaxed) > t.maxBody) {
-            t.localError = "network: the body runs past the expected " + std::to_string(t.maxBody) + " bytes";
-            return 0;
+        const std::uint64_t received = t.received.fetch_add(length, std::memory_order_relaxed) + length;
+        if (t.maxBodyBytes > 0 && received > t.maxBodyBytes) {
+            t.localError = "refused: the body runs past the expected " + std::to_string(t.maxBodyBytes) + " bytes";
+            t.body.clear();
+            return 0;  // ends the transfer
         }
+        if (t.discardBody) return length;
         if (!t.toFile) {
             t.body.append(data, length);
             return length;
@@ -264,7 +265,7 @@ std::shared_ptr<HttpRequest> HttpClientCore::Get(const std::string& url, HttpOpt
     auto transfer = std::make_shared<HttpTransfer>();
     transfer->id = nextId_++;
     transfer->request = request;
-    transfer->maxBody = o.maxBodyBytes;
+    transfer->maxBodyBytes = o.maxBodyBytes;
     if (!o.filePath.empty()) {
         transfer->toFile = true;
         transfer->filePath = o.filePath;

@@ -31,7 +31,8 @@ struct HttpOptions {
     std::string filePath;
     // Refuse anything but https, for the first address and for every redirect.
     bool requireHttps = false;
-    // Above 0: the transfer fails at the first body byte past this many, never holding more.
+    // The largest body accepted, in bytes; 0 for no limit. A longer body (announced or
+    // arriving) fails the request with "refused: the body runs past the expected N bytes" and keeps nothing.
     std::uint64_t maxBodyBytes = 0;
 };
 

@@ -91,4 +91,9 @@ void AdManagerBuilder::NotifyLater(Listener listener, AdInitResult result) {
                      });
 }
 
+std::shared_ptr<MediationManager> AdManagerBuilder::ManagerAt(int index) const {
+    if (index < 0 || index >= preset_.managerCount) return nullptr;
+    return manager_;
+}
+
 }  // namespace Engine::Services

@@ -51,6 +51,10 @@ public:
     // refuses (no listener is called then, and a later Initialize tries again).
     AdInitResult Initialize();
     std::shared_ptr<MediationManager> Manager() const { return manager_; }
+    // The manager the preset configures at `index` (0 up to ManagerCount() - 1) once built;
+    // null for an index the preset has not or before initialization. One SDK manager serves
+    // every configured index here.
+    std::shared_ptr<MediationManager> ManagerAt(int index) const;
     bool IsInitialized() const;  // initialization has finished
 
 protected:

@@ -9,6 +9,7 @@ namespace Engine::Services {
 AdSettings::AdSettings(const AdPreset& preset)
     : intervalSeconds_(preset.interstitialIntervalSeconds),
       audience_(preset.audience),
+      bannerRefreshSeconds_(preset.bannerRefreshSeconds),
       sdkVersion_(preset.sdkVersion),
       sdkShortName_(preset.sdkShortName) {
     if (intervalSeconds_ < 0) throw std::invalid_argument("preset.interstitialIntervalSeconds must not be negative");

@@ -37,6 +37,7 @@ public:
     void SetMutedAdSounds(bool muted) { mutedAdSounds_ = muted; }
 
     TaggedAudience GetTaggedAudience() const { return audience_; }
+    int BannerRefreshIntervalSeconds() const { return bannerRefreshSeconds_; }
     const std::string& SdkVersion() const { return sdkVersion_; }
     const std::string& SdkShortName() const { return sdkShortName_; }
 
@@ -50,6 +51,7 @@ private:
     bool debugMode_ = false;
     bool mutedAdSounds_ = false;
     TaggedAudience audience_;
+    int bannerRefreshSeconds_;
     std::string sdkVersion_;
     std::string sdkShortName_;
 };

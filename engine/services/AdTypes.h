@@ -80,6 +80,8 @@ struct AdPreset {
     std::string sdkVersion = "1.0.0";
     std::string sdkShortName = "SIM";
     int interstitialIntervalSeconds = 0;
+    // Seconds between two banner adverts of one view; 0: the network's own pace.
+    int bannerRefreshSeconds = 30;
 };
 
 }  // namespace Engine::Services

@@ -5,11 +5,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace Engine::Services {
 
 double RealSeconds() {
-    if (Runtime* runtime = Runtime::CurrentOrNull()) return runtime->GetClock().Seconds();
+    if (Runtime* runtime = Runtime::CurrentOrNull()) {
+        // A run with a fixed frame step (headless, scripted) keeps its own time: the services'
+        // timers follow it, so a scripted run plays out alike on a fast or a slow machine.
+        if (runtime->FixedFrameDelta() > 0.0f) return Time::RealtimeSinceStartup();
+        return runtime->GetClock().Seconds();
+    }
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
