@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/testing/Xvfb.h"
 #include "tests/engine/input/PointerTestSupport.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -24,51 +25,9 @@ using namespace PointerTest;
 
 namespace {
 
-// An X server of our own for the length of one test.
-class Xvfb {
-public:
-    Xvfb() {
-        if (!std::filesystem::exists("/usr/bin/Xvfb")) return;
-        for (int number = 97; number < 110; ++number) {
-            std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-            if (std::filesystem::exists(lock)) continue;  // someone else's
-            std::string name = ":" + std::to_string(number);
-            const char* argv[] = {"/usr/bin/Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr};
-            if (posix_spawn(&pid_, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return;
-            std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            for (int i = 0; i < 200; ++i) {  // up to 10 s for the server to listen
-                if (std::filesystem::exists(socket)) {
-                    display_ = name;
-                    return;
-                }
-                int status = 0;
-                if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                    pid_ = 0;
-                    break;  // it gave up (display taken): try the next number
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            Stop();
-        }
-    }
-    ~Xvfb() { Stop(); }
-    const std::string& Name() const { return display_; }
-
-private:
-    void Stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        pid_ = 0;
-    }
-    pid_t pid_ = 0;
-    std::string display_;
-};
-
 TEST(Window, ARealXPointerClickReachesAClickableShape) {
     if (!std::filesystem::exists("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed";
-    Xvfb server;
+    Testing::Xvfb server;
     if (server.Name().empty()) GTEST_SKIP() << "Xvfb is not available";
     const char* oldDisplay = std::getenv("DISPLAY");
     std::string keep = oldDisplay ? oldDisplay : "";
