@@ -22,7 +22,9 @@ public:
         for (int number = 97; number < 110; ++number) {
             std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
             if (std::filesystem::exists(lock)) continue;  // someone else's
-            std::string name = ":" + std::to_string(number);
+            // Appended rather than "literal" + string: GCC 12 warns falsely (-Wrestrict) on that form.
+            std::string name(":");
+            name += std::to_string(number);
             const char* argv[] = {"/usr/bin/Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr};
             if (posix_spawn(&pid_, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return;
             std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
