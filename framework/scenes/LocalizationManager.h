@@ -62,4 +62,12 @@ private:
     static void ResultLoadTextHandler(std::shared_ptr<Localization::LocalizationText> table, bool ok, Language language);
 };
 
+// The older way to ask for a clip; the flag is ignored.
+class LanguageAudio {
+public:
+    static std::shared_ptr<Engine::AudioClip> GetSoundByName(const std::string& name, bool /*multilanguage*/ = true) {
+        return LocalizationManager::GetSound(name);
+    }
+};
+
 }  // namespace Vorn

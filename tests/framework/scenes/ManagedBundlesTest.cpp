@@ -16,6 +16,7 @@ using Vorn::AssetBundles::BundlesManager;
 using Vorn::AssetBundles::LocalizationBundles;
 using Vorn::AssetBundles::MainManifest;
 using Vorn::AssetBundles::ManifestLogic;
+using Vorn::SceneManagement::SceneLoaderBase;
 
 class ManagedBundlesTest : public BundleFixture {
 protected:
@@ -133,6 +134,42 @@ TEST_F(ManagedBundlesTest, TheLanguageIsReadyOnlyWithItsClipsAndAFailedChoiceIsU
     EXPECT_EQ(targets, (std::vector<Language>{Language::Russian, Language::English, Language::Russian}));
     EXPECT_EQ(server.Hits("main", Folder() + "english.locale"), 4);
     EXPECT_EQ(Engine::Prefs::GetInt("CurrentLanguage"), 30);
+}
+
+TEST_F(ManagedBundlesTest, SceneListsLoadAndUnloadBundlesWithTheirTransitions) {
+    BundlesManager::settings()->manifest_state = ManifestLogic::Disabled;
+    Settings().global_bundle_storage_path = "";  // local copies in the build's folder
+    const auto local = cache / "streaming" / "StandaloneLinuxBundles";
+    std::filesystem::create_directories(local);
+    Engine::Platform::State().streamingAssetsPath = (cache / "streaming").string();
+    for (const char* name : {"english.locale", "nonlanguage.locale"}) {
+        auto bytes = MakeBundle(name);
+        Engine::Platform::WriteFile((local / name).string(), std::string(bytes.begin(), bytes.end()));
+    }
+    auto& mapOnly = BundlesManager::GetBundle(BundlesManager::nonLocalizedBundle);
+    mapOnly.dependentScenesArray = {"Map"};
+    mapOnly.unloadOnOtherScenes = true;
+    BundlesManager::PrepareLoaders(nullptr);
+
+    SceneLoaderBase::SwitchToScene("Map");
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Active(), "Map");
+    EXPECT_TRUE(mapOnly.isLoaded()) << "entering a listed scene loads it behind the fade";
+    SceneLoaderBase::SwitchToScene("MainMenu");
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_FALSE(mapOnly.isLoaded()) << "a scene outside the list unloads it";
+
+    auto& voices = BundlesManager::GetBundle(BundlesManager::localizedBundle);
+    BundleReceiver first;
+    voices.OnNextLoad(first.Take()).LoadAsync();
+    ASSERT_TRUE(RunUntil([&] { return first.calls > 0; }));
+    ASSERT_NE(first.last, nullptr);
+    Log().Clear();
+    BundleReceiver again;
+    voices.OnNextLoad(again.Take()).LoadAsync();
+    EXPECT_EQ(again.last, first.last) << "the bundle in memory is handed over at once";
+    EXPECT_TRUE(Log().Contains("Already loaded bundle: english.locale"));
+    EXPECT_FALSE(Log().Contains("Start Local load"));
 }
 
 }  // namespace
