@@ -79,7 +79,8 @@ TEST(Sprite, BrokenFilesAndSidecarsLogAndGiveNothing) {
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string name = "s" + std::to_string(n++);
+        std::string name = "s";
+        name += std::to_string(n++);
         std::string path = (dir.path / (name + ".svg")).string();
         if (!c.image.empty()) dir.Write(name + ".svg", c.image);
         if (!c.sidecar.empty()) dir.Write(name + ".sprite.json", c.sidecar);
