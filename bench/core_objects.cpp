@@ -36,6 +36,29 @@ void CreateAndDestroy10kEntities(benchmark::State& state) {
 }
 BENCHMARK(CreateAndDestroy10kEntities)->Unit(benchmark::kMillisecond);
 
+// Making and quitting with many roots, and destroying one wide tree: dead entities leave their
+// lists in one pass at the end (once quadratic: tens of seconds for 40,000 roots).
+void Quit40kRoots(benchmark::State& state) {
+    for (auto _ : state) {
+        Testing::Harness h;
+        for (int i = 0; i < 40000; ++i) Entity::Create("root");
+    }  // the harness's runtime destroys them all here
+    state.SetItemsProcessed(state.iterations() * 40000);
+}
+BENCHMARK(Quit40kRoots)->Unit(benchmark::kMillisecond);
+
+void DestroyAWide37kTree(benchmark::State& state) {
+    Testing::Harness h;
+    for (auto _ : state) {
+        auto& top = Entity::Create("top");
+        for (int i = 0; i < 37000; ++i) Entity::Create("child", &top);
+        Destroy(&top);
+        h.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * 37000);
+}
+BENCHMARK(DestroyAWide37kTree)->Unit(benchmark::kMillisecond);
+
 void Frame10kUpdatingBehaviours(benchmark::State& state) {
     Testing::Harness h;
     for (int i = 0; i < 10000; ++i) Entity::Create("t").AddComponent<Ticker>();

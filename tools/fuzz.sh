@@ -19,13 +19,15 @@ cmake --build "$dir" --target fuzzers -j "$jobs"
 # Seed corpora: the project's own files of each kind.
 corpus=$dir/corpus
 rm -rf "$corpus"
-mkdir -p "$corpus"/{json_reader,preference_file,bundle_manifest,bundle_archive}
+mkdir -p "$corpus"/{json_reader,preference_file,bundle_manifest,bundle_archive,remote_values}
 find content tests/data -name '*.json' -size -64k -print0 | xargs -0 -I{} sh -c 'cp "{}" "$0/$(echo "{}" | tr / _)"' "$corpus/json_reader"
 printf '{"version": 1, "values": {"Name": {"type": "string", "value": "Ok"}, "Round": {"type": "int", "value": 3}}}' \
     >"$corpus/preference_file/prefs.json"
 cp "$corpus/json_reader/"* "$corpus/preference_file/" 2>/dev/null || true
 printf '{"format": 1, "bundles": {"voice_en": {"hash": "0123456789abcdef0123456789abcdef", "size": 10, "sha256": "%064d"}}}' 0 \
     >"$corpus/bundle_manifest/manifest.json"
+printf '{"values": {"ads_interval": 40, "show_rate_me": true, "greeting": "Hi", "nested": {"a": [1]}}, "settings": {"MinLevelForAds": 3}}' \
+    >"$corpus/remote_values/remote-config.json"
 python3 - "$corpus/bundle_archive/voice_en.bundle" <<'PY'
 import json, sys, zipfile
 with zipfile.ZipFile(sys.argv[1], "w") as z:
@@ -35,7 +37,7 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
 PY
 
 total_failed=0
-for target in json_reader preference_file bundle_manifest bundle_archive; do
+for target in json_reader preference_file bundle_manifest bundle_archive remote_values; do
     findings=$dir/findings/$target
     mkdir -p "$findings" "$dir/work/$target"
     log=$dir/$target.log

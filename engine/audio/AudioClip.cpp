@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClipLoad.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/VorbisDecoder.h"
 #include "engine/core/Log.h"
 
 #include <AL/al.h>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -100,19 +103,20 @@ bool ReadAll(SNDFILE* file, int channels, std::vector<Sample>& out, std::string&
     return true;
 }
 
+// Why a sound of this shape cannot be played; empty when it can.
+std::string ShapeProblem(int channels, int frequency) {
+    if (channels != 1 && channels != 2) return "has " + std::to_string(channels) + " channels; only mono and stereo are played";
+    if (frequency <= 0 || frequency > kMaxFrequency) return "has an unusable sample rate of " + std::to_string(frequency) + " Hz";
+    return {};
+}
+
 }  // namespace
 
 struct AudioClipDecoder {
     static std::shared_ptr<AudioClip> Decode(SNDFILE* file, const SF_INFO& info, std::string name,
                                              std::string& error) {
-        if (info.channels != 1 && info.channels != 2) {
-            error = "has " + std::to_string(info.channels) + " channels; only mono and stereo are played";
-            return nullptr;
-        }
-        if (info.samplerate <= 0 || info.samplerate > kMaxFrequency) {
-            error = "has an unusable sample rate of " + std::to_string(info.samplerate) + " Hz";
-            return nullptr;
-        }
+        error = ShapeProblem(info.channels, info.samplerate);
+        if (!error.empty()) return nullptr;
         std::shared_ptr<AudioClip> clip(new AudioClip());
         clip->name_ = std::move(name);
         clip->frequency_ = info.samplerate;
@@ -148,7 +152,25 @@ std::shared_ptr<AudioClip> Report(std::shared_ptr<AudioClip> clip, std::string_v
     return clip;
 }
 
+std::shared_ptr<AudioClip> FromVorbis(std::span<const std::uint8_t> bytes, std::string name, std::string& reason) {
+    VorbisPcm pcm;
+    if (!DecodeVorbis(bytes, kMaxDecodedBytes, pcm, reason)) return nullptr;
+    reason = ShapeProblem(pcm.channels, pcm.frequency);
+    if (!reason.empty()) return nullptr;
+    return AudioClip::FromSamples(std::move(name), pcm.frequency, pcm.channels, std::move(pcm.interleaved));
+}
+
 std::shared_ptr<AudioClip> DecodeFile(const std::string& path, std::string& reason) {
+    if (std::ifstream in(path, std::ios::binary); in) {
+        char head[64] = {};
+        in.read(head, sizeof head);
+        if (IsOggVorbis(std::span(reinterpret_cast<const std::uint8_t*>(head), static_cast<std::size_t>(in.gcount())))) {
+            in.clear();
+            in.seekg(0);
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return FromVorbis(bytes, AudioClip::NameFromPath(path), reason);
+        }
+    }
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file) {
@@ -166,6 +188,7 @@ std::shared_ptr<AudioClip> DecodeMemory(std::span<const std::uint8_t> bytes, std
         reason = "no bytes";
         return nullptr;
     }
+    if (IsOggVorbis(bytes)) return FromVorbis(bytes, AudioClip::NameFromPath(nameHint), reason);
     MemoryStream stream{bytes, 0};
     SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
     SF_INFO info{};

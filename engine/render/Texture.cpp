@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -12,6 +13,8 @@
 
 namespace Engine {
 namespace {
+
+constexpr int kMaxTextureSide = 8192;
 
 // Every live texture, so that a renderer going away can take its GPU copies with it. Never
 // destroyed: textures held by static caches (loaded assets) go away after it at exit.
@@ -103,11 +106,20 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, float svgSca
             // Read the SVG's own size first so that the scale keeps its proportions.
             SDL_Surface* natural = IMG_LoadSVG_RW(rw);
             if (natural) {
-                int w = std::max(1, static_cast<int>(natural->w * svgScale + 0.5f));
-                int h = std::max(1, static_cast<int>(natural->h * svgScale + 0.5f));
+                const double w = std::max(1.0, std::floor(natural->w * static_cast<double>(svgScale) + 0.5));
+                const double h = std::max(1.0, std::floor(natural->h * static_cast<double>(svgScale) + 0.5));
                 SDL_FreeSurface(natural);
+                // A scale that asks for more than any screen shows would only exhaust memory.
+                if (!(w <= kMaxTextureSide && h <= kMaxTextureSide)) {
+                    SDL_RWclose(rw);
+                    Log::Error("Texture: cannot load '" + path + "': scale " + std::to_string(svgScale) + " makes " +
+                               std::to_string(static_cast<long long>(std::min(w, 1e15))) + "x" +
+                               std::to_string(static_cast<long long>(std::min(h, 1e15))) + " pixels (at most " +
+                               std::to_string(kMaxTextureSide) + " a side)");
+                    return nullptr;
+                }
                 SDL_RWseek(rw, 0, RW_SEEK_SET);
-                surface = IMG_LoadSizedSVG_RW(rw, w, h);
+                surface = IMG_LoadSizedSVG_RW(rw, static_cast<int>(w), static_cast<int>(h));
             }
         } else {
             surface = IMG_LoadSVG_RW(rw);

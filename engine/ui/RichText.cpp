@@ -42,6 +42,8 @@ std::optional<Color> NamedColor(std::string_view name) {
     return std::nullopt;
 }
 
+constexpr size_t kMaxOpenTags = 64;
+
 std::vector<TextRun> ParseRichText(std::string_view text, bool richText) {
     std::vector<TextRun> runs;
     if (!richText) {
@@ -123,6 +125,9 @@ std::vector<TextRun> ParseRichText(std::string_view text, bool richText) {
                     ok = true;
                 }
             }
+            // Past this many open tags the rest show as text: every stray closing tag searches
+            // the open ones, which a text of nested tags alone would make quadratic.
+            if (ok && stack.size() >= kMaxOpenTags) ok = false;
             if (ok) {
                 flush();
                 stack.emplace_back(tag, style);

@@ -172,3 +172,20 @@ TEST(AudioClip, SynthesisedClipRefusesImpossibleShapes) {
     EXPECT_EQ(clip->Samples(), 1500);
     EXPECT_FLOAT_EQ(clip->Length(), 1.5f);
 }
+
+// Ogg streams damaged in many places: each is refused or decoded, and with the leak checker
+// on nothing the decoder allocated is left behind.
+TEST(AudioClip, DamagedOggStreamsLeakNothing) {
+    std::ifstream in(std::string(DENTIST_SOURCE_DIR) + "/content/Resources/Demo/Greeting.ogg", std::ios::binary);
+    const std::vector<std::uint8_t> good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(good.size(), 4000u);
+    AudioTest::LogCapture log;
+    for (size_t cut : {size_t{28}, size_t{58}, size_t{100}, size_t{200}, size_t{400}, size_t{1000}, size_t{3000}}) {
+        SCOPED_TRACE(cut);
+        std::vector<std::uint8_t> bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
+        AudioClip::LoadFromMemory(bytes, "cut.ogg");
+        bytes = good;
+        for (size_t i = cut; i < std::min(bytes.size(), cut + 64); ++i) bytes[i] ^= 0x5a;
+        AudioClip::LoadFromMemory(bytes, "flipped.ogg");
+    }
+}

@@ -58,6 +58,7 @@ TEST(BundleManifest, OneBadEntryFailsTheWholeManifest) {
         {entry("x", R"({"hash": ")" + kHashA + R"(", "size": -1})"), "size must be a whole number"},
         {entry("x", R"({"hash": ")" + kHashA + R"(", "size": 1.5})"), "size must be a whole number"},
         {entry("x", R"({"hash": ")" + kHashA + R"(", "sha256": "zz"})"), "64 lowercase hex"},
+        {entry("x", std::string(100000, '[') + std::string(100000, ']')), "nested deeper than 64 levels"},
     };
     for (const auto& c : cases) {
         LogCapture log;

@@ -69,6 +69,12 @@ TEST(Sprite, BrokenFilesAndSidecarsLogAndGiveNothing) {
         {"negative ppu", kSvg, R"({"pixelsPerUnit":-3})", "pixelsPerUnit"},
         {"rect outside", kSvg, R"({"rect":[30,0,40,20]})", "outside the texture"},
         {"bad polygon point", kSvg, R"({"physicsShape":[[[0,0],[1]]]})", "physicsShape"},
+        // Each was once taken as it came.
+        {"negative border", kSvg, R"({"border":[-56,0,0,0]})", "border"},
+        {"border past the sprite", kSvg, R"({"border":[1e308,0,0,0]})", "\"border\"[0] is not a number that fits"},
+        {"border wider than the sprite", kSvg, R"({"border":[30,0,30,0]})", "wider than the sprite"},
+        {"infinite point", kSvg, R"({"physicsShape":[[[0,0],[1e39,0],[0,1]]]})", "physicsShape"},
+        {"texture too large to allocate", kSvg, R"({"scale":1000})", "at most 8192 a side"},
     };
     int n = 0;
     for (const Case& c : cases) {

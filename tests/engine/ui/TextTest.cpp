@@ -49,6 +49,15 @@ TEST(RichTextParse, TagsNestCloseAndStayLiteralWhenBroken) {
     };
     for (const Case& c : cases) EXPECT_EQ(Describe(ParseRichText(c.markup)), c.runs) << c.markup;
     EXPECT_EQ(Describe(ParseRichText("<b>x</b>", false)), "[<b>x</b>]") << "rich text off keeps the markup";
+
+    // Every stray close searched all open tags: 100,000 of each took minutes.
+    std::string nested;
+    for (int i = 0; i < 100000; ++i) nested += "<i>";
+    for (int i = 0; i < 100000; ++i) nested += "</b>";
+    const auto runs = ParseRichText(nested);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].italic);
+    EXPECT_EQ(runs[0].text.substr(0, 6), "<i><i>") << "open tags past the 64th show as text";
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesInsideTheRectAndBreaksLongWords) {

@@ -180,6 +180,7 @@ TEST(FilePrefsStoreTest, DamagedFileIsMovedAsideAndReported) {
         {"float as word", R"({"version":1,"values":{"A":{"float":"lots"}}})", "not a float"},
         {"float beyond range", R"({"version":1,"values":{"A":{"float":1e300}}})", "not a float"},
         {"string as number", R"({"version":1,"values":{"A":{"string":5}}})", "not a string"},
+        {"nested too deep", R"({"version":1,"values":{"A":{"string":)" + std::string(100000, '[') + "}}}", "nested deeper than 64"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
