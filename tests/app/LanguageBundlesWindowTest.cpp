@@ -45,7 +45,7 @@ TEST(LanguageBundlesWindow, TheNewFlagFillsWhileItsVoicesDownload) {
     const std::string folder = "StandaloneLinuxBundles/";
     BundleServer content;
     content.Put(folder + "english.locale", MakeBundle("english.locale", {{"Hello", Voice("English")}}));
-    content.Put(folder + "nonlanguage.locale", MakeBundle("nonlanguage.locale", {{"Pop", Voice("English")}}));
+    content.Put(folder + "nonlanguage.locale", MakeBundle("nonlanguage.locale", {{"Pop", Voice("English")}, {"music", Voice("English")}}));
     // Served in small pieces, slowly enough to be seen filling.
     auto russian = MakeBundle("russian.locale", {{"Hello", Voice("Russian")}});
     content.Put(folder + "russian.locale", russian, Fault::Slow);
