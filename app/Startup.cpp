@@ -9,6 +9,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/scenes/SceneLoaderBase.h"
 
 namespace App {
 namespace {
@@ -68,7 +69,16 @@ bool Boot(const StartupOptions& options) {
         Engine::Log::Error("start-up: the first scene '" + first + "' could not be loaded");
         return false;
     }
-    if (!options.scene.empty() && !OpenAskedScene(options.scene)) return false;
+    // A scene of the build list is opened by the boot's own first transition, so whatever waits
+    // for that transition (texts, voices, bundles) is ready in it as in a normal start; a scene
+    // file from elsewhere is loaded at once in place of the boot scene.
+    Vorn::SceneManagement::SceneLoaderBase::boot_scene_override.clear();
+    if (!options.scene.empty()) {
+        if (!IsSceneFilePath(options.scene) && Engine::SceneManager::CanLoad(options.scene))
+            Vorn::SceneManagement::SceneLoaderBase::boot_scene_override = options.scene;
+        else if (!OpenAskedScene(options.scene))
+            return false;
+    }
     registry.RunStartupHooks(Engine::StartupPhase::AfterSceneLoad);
     return true;
 }

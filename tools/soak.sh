@@ -17,7 +17,13 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
 scenes=$(python3 -c 'import json; print(" ".join(json.load(open("content/Scenes/build.json"))["scenes"]))')
-starts="boot $scenes"
+# The video scene plays what its caller queued: opened alone it says so (an error line) and goes
+# back to the first scene, so the soak reaches it through the menu's video button instead.
+caller_only=" VideoPlayer "
+starts="boot"
+for scene in $scenes; do
+    case "$caller_only" in *" $scene "*) ;; *) starts="$starts $scene" ;; esac
+done
 
 # One start: runs until it has had $frames frames; prints "<frames done>" or fails.
 soak_start() {

@@ -494,7 +494,11 @@ void SceneLoaderBase::StaticAwake() {
     if (Engine::Platform::IsEditor()) Engine::EventSystem::EnsureExists();
 }
 
-void SceneLoaderBase::SwithToFirstScene() { SwitchToScene(first_scene(), -1.0f); }
+void SceneLoaderBase::SwithToFirstScene() {
+    const std::string target = boot_scene_override.empty() ? first_scene() : boot_scene_override;
+    boot_scene_override.clear();
+    SwitchToScene(target, -1.0f);
+}
 
 void SceneLoaderBase::ResetState() {
     if (transition_handler) transition_handler->completed_ = true;

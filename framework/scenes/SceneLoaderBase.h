@@ -182,6 +182,10 @@ public:
     // ---- start-up ----
     static void StaticAwake();
     static void SwithToFirstScene();
+    // Where the boot's first switch goes instead of the settings' first scene, once (the app's
+    // --scene option for a scene of the build list); empty for the settings' choice. The
+    // fallbacks that return to the first scene keep the settings' one.
+    static inline std::string boot_scene_override;
 
     // Forgets every transition, loadable, offer and subscriber (a new runtime, tests).
     static void ResetState();
