@@ -4,6 +4,9 @@
 #include "game/foundation/PersonBase.h"
 #include "game/foundation/PersonSkeletonAnimator.h"
 #include "game/foundation/PersonType.h"
+#include "game/foundation/ShakingTransform.h"
+#include "game/foundation/SpriteOrderToggle.h"
+#include "game/foundation/SpriteOutline.h"
 #include "game/foundation/PatientLipsingController.h"
 #include "game/foundation/PhraseProgress.h"
 #include "game/foundation/VoiceController.h"
@@ -77,9 +80,37 @@ void RegisterVoice(Engine::TypeRegistry& registry) {
         .Method("ReturnToDefaultAttachment", &PatientLipsingController::ReturnToDefaultAttachment);
 }
 
+void RegisterEffects(Engine::TypeRegistry& registry) {
+    registry.Component<SpriteOutline>("SpriteOutline")
+        .Base("Behaviour")
+        .Field("m_color", &SpriteOutline::m_color, Engine::Color::White())
+        .Field("m_outlineSize", &SpriteOutline::m_outlineSize, 1.0f)
+        .Field("m_renderer", &SpriteOutline::m_renderer)
+        .Method("Refresh", &SpriteOutline::Refresh);
+    registry.Component<SpriteBlur>("SpriteBlur")
+        .Base("Behaviour")
+        .Field("m_blurRadius", &SpriteBlur::m_blurRadius, 5.0f)
+        .Field("m_blurIterations", &SpriteBlur::m_blurIterations, 4)
+        .Field("m_renderer", &SpriteBlur::m_renderer)
+        .Method("Refresh", &SpriteBlur::Refresh);
+    registry.Component<SpriteOrderToggle>("SpriteOrderToggle")
+        .Base("Behaviour")
+        .Field("m_toggleData", &SpriteOrderToggle::m_toggleData)
+        .Method("Toggle", &SpriteOrderToggle::Toggle)
+        .Method("Collect", &SpriteOrderToggle::Collect)
+        .Method("Active", &SpriteOrderToggle::Active)
+        .Method("Inactive", &SpriteOrderToggle::Inactive);
+    registry.Component<ShakingTransform>("ShakingTransform")
+        .Base("Behaviour")
+        .Field("shake_decay", &ShakingTransform::shake_decay, 0.003f)
+        .Field("shake_intensity", &ShakingTransform::shake_intensity, 0.2f)
+        .Method("Shake", &ShakingTransform::Shake);
+}
+
 }  // namespace
 
 void RegisterPresentation(Engine::TypeRegistry& registry) {
+    RegisterEffects(registry);
     RegisterCamera(registry);
     RegisterCharacters(registry);
     RegisterVoice(registry);
