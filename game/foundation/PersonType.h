@@ -1,6 +1,5 @@
 #pragma once
-// The cabinet patient's looks. Scenes below the cabinet (the reception) store one under
-// "SelectedPerson"; the cabinet's patient reads it back.
+// A patient's look; the value names are also the skeleton skin names.
 #include <cstdint>
 
-enum class PersonType : uint8_t { china = 0, fat = 1, black = 2, ital = 3 };
+enum class PersonType : int32_t { china = 0, fat = 1, black = 2, ital = 3 };
