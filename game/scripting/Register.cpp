@@ -28,6 +28,7 @@
 #include "game/scripting/SwitchToSceneNode.h"
 #include "game/scripting/TransformTweenNodes.h"
 #include "game/scripting/WaitForNode.h"
+#include "game/scripting/WidgetRegister.h"
 
 namespace Doable {
 
@@ -271,6 +272,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterAnimationNodes(registry);
     RegisterWinWindow(registry);
     RegisterProgress(registry);
+    Velmora::UI::RegisterPanels(registry);
     Engine::AddBuiltContentCheck("Doable.NodeGraphs", &CheckNodeGraphs);
 }
 
