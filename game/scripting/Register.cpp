@@ -29,6 +29,7 @@
 #include "game/scripting/SwitchToSceneNode.h"
 #include "game/scripting/TransformTweenNodes.h"
 #include "game/scripting/WaitForNode.h"
+#include "game/scripting/WidgetRegister.h"
 
 namespace Doable {
 
@@ -292,6 +293,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterWinWindow(registry);
     RegisterProgress(registry);
     RegisterFocus(registry);
+    Velmora::UI::RegisterPanels(registry);
     Engine::AddBuiltContentCheck("Doable.NodeGraphs", &CheckNodeGraphs);
 }
 
