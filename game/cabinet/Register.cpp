@@ -9,6 +9,8 @@
 #include "game/cabinet/DentistTasksController.h"
 #include "game/cabinet/Tooth.h"
 #include "game/cabinet/ToothItem.h"
+#include "game/cabinet/Toothbrush.h"
+#include "game/cabinet/YellowTeethController.h"
 #include "game/foundation/PersonType.h"
 
 namespace Velmora::DentistCabinet {
@@ -141,6 +143,24 @@ void RegisterTreatments(Engine::TypeRegistry& registry) {
         .Field("m_helperFadeParams", &BrokenTeethController::m_helperFadeParams)
         .Field("m_audioClips", &BrokenTeethController::m_audioClips)
         .Field("m_rndPhrase", &BrokenTeethController::m_rndPhrase);
+
+    auto brush = registry.Component<Toothbrush>("Toothbrush");
+    brush.Base("DraggableItem2D")
+        .Field("m_particles", &Toothbrush::m_particles)
+        .Field("m_headCollider", &Toothbrush::m_headCollider)
+        .Field("m_requiredDistance", &Toothbrush::m_requiredDistance, 10.0f)
+        .Field("m_stopSoundDelay", &Toothbrush::m_stopSoundDelay, 0.2f);
+    AssetMember(brush, "m_brushingClip", &Toothbrush::m_brushingClip, "sound");
+    registry.Component<YellowTeethController>("YellowTeethController")
+        .Base("TeethTaskController")
+        .Field("m_instrumentHolderSpace", &YellowTeethController::m_instrumentHolderSpace)
+        .Field("m_defaultTemplate", &YellowTeethController::m_defaultTemplate)
+        .Field("m_key", &YellowTeethController::m_key)
+        .Field("m_helperDelay", &YellowTeethController::m_helperDelay, 3.0f)
+        .Field("m_bar", &YellowTeethController::m_bar)
+        .Field("m_showBarNode", &YellowTeethController::m_showBarNode)
+        .Field("m_hideBarNode", &YellowTeethController::m_hideBarNode)
+        .Field("m_audioClips", &YellowTeethController::m_audioClips);
 }
 
 }  // namespace
