@@ -5,6 +5,7 @@
 #include "game/cabinet/BrokenTeethController.h"
 #include "game/cabinet/DentistCabinetController.h"
 #include "game/cabinet/DentistTask.h"
+#include "game/cabinet/Eye2D.h"
 #include "game/cabinet/DentistTaskController.h"
 #include "game/cabinet/DentistTasksController.h"
 #include "game/cabinet/Tooth.h"
@@ -143,6 +144,21 @@ void RegisterTreatments(Engine::TypeRegistry& registry) {
         .Field("m_helperFadeParams", &BrokenTeethController::m_helperFadeParams)
         .Field("m_audioClips", &BrokenTeethController::m_audioClips)
         .Field("m_rndPhrase", &BrokenTeethController::m_rndPhrase);
+
+    registry.Component<Eye2D>("Eye2D")
+        .Base("Behaviour")
+        .Field("m_center", &Eye2D::m_center)
+        .Field("m_eyeDimensions", &Eye2D::m_eyeDimensions)
+        .Field("m_target", &Eye2D::m_target)
+        .Method("Release", &Eye2D::Release);
+    registry.Component<PatientEyes>("PatientEyes")
+        .Base("Behaviour")
+        .Field("m_leftEye", &PatientEyes::m_leftEye)
+        .Field("m_rightEye", &PatientEyes::m_rightEye)
+        .Field("m_leftRenderer", &PatientEyes::m_leftRenderer)
+        .Field("m_rightRenderer", &PatientEyes::m_rightRenderer)
+        .Field("m_bones", &PatientEyes::m_bones)
+        .Method("Release", &PatientEyes::Release);
 
     auto brush = registry.Component<Toothbrush>("Toothbrush");
     brush.Base("DraggableItem2D")
