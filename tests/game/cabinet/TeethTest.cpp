@@ -11,6 +11,7 @@
 #include "engine/testing/Harness.h"
 #include "framework/core/BufferManager.h"
 #include "framework/core/Constants.h"
+#include "game/cabinet/BrokenTeethController.h"
 #include "game/cabinet/Register.h"
 #include "tests/game/cabinet/CabinetFixture.h"
 
@@ -140,6 +141,22 @@ TEST_F(TeethTest, AToothTaskWithNoFreeToothIsNotNeeded) {
     task.m_loader = &loader;
     h.Step();
     EXPECT_TRUE(task.isCompleted()) << "it would otherwise wait for ever";
+}
+
+TEST_F(TeethTest, BrokenTeethBreakNoMoreTeethThanTheTrayHasPlaces) {
+    Buffer(Visit({{DentistTaskType::BrokenTeeth, 5}}));
+    Velmora::TeethLoader& loader = MakeTeeth(8);
+    auto& task = Engine::Entity::Create("Broken").AddComponent<Velmora::DentistCabinet::BrokenTeethController>();
+    task.m_loader = &loader;
+    task.m_listTeethPos = {&Engine::Entity::Create("Place1"), &Engine::Entity::Create("Place2")};
+    h.Step();
+    EXPECT_EQ(loader.GetCount(ToothState::Broken_Root), 2);
+    EXPECT_TRUE(h.GetLog().Contains("5 teeth asked, room for 2"));
+
+    auto& trayless = Engine::Entity::Create("Trayless").AddComponent<Velmora::DentistCabinet::BrokenTeethController>();
+    trayless.m_loader = &loader;
+    h.Step();
+    EXPECT_TRUE(trayless.isCompleted()) << "without places it has nothing to offer and is skipped";
 }
 
 TEST_F(TeethTest, HealingEveryPickedToothFinishesTheTaskOnce) {
