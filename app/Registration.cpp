@@ -12,6 +12,7 @@
 #include "framework/core/Register.h"
 #include "framework/media/Register.h"
 #include "framework/scenes/Register.h"
+#include "game/cabinet/Register.h"
 #include "game/foundation/Register.h"
 #include "game/scripting/Register.h"
 #include "game/scripting/SceneStartComponents.h"
@@ -37,6 +38,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Velmora::Register(registry);
     Doable::Register(registry);
     Velmora::RegisterSceneStartComponents(registry);
+    Velmora::DentistCabinet::Register(registry);
     Vorn::RegisterServices(registry);
 }
 

@@ -13,6 +13,7 @@
 #include "game/foundation/Movers.h"
 #include "game/foundation/ReceivableItem.h"
 #include "game/foundation/ReceiveZone2D.h"
+#include "game/foundation/RegisterPresentation.h"
 #include "game/foundation/Bootstrapper.h"
 #include "game/foundation/GameStateManager.h"
 #include "game/foundation/SetBufferedScene.h"
@@ -214,6 +215,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterLoopAndScene(registry);
     RegisterDragging(registry);
     RegisterRelaysAndMovers(registry);
+    RegisterPresentation(registry);
 }
 
 }  // namespace Velmora

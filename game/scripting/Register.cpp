@@ -12,6 +12,7 @@
 #include "game/scripting/CoinCounter.h"
 #include "game/scripting/ColorTweenNodes.h"
 #include "game/scripting/ExplosiveText.h"
+#include "game/scripting/FocusOnController.h"
 #include "game/scripting/GameWin.h"
 #include "game/scripting/LevelControllers.h"
 #include "game/scripting/LevelObject.h"
@@ -28,6 +29,7 @@
 #include "game/scripting/SwitchToSceneNode.h"
 #include "game/scripting/TransformTweenNodes.h"
 #include "game/scripting/WaitForNode.h"
+#include "game/scripting/WidgetRegister.h"
 
 namespace Doable {
 
@@ -262,6 +264,25 @@ void RegisterProgress(Engine::TypeRegistry& registry) {
     registry.Component<::UI::Map::Star>("Star").Base("Behaviour").Field("_onImage", &::UI::Map::Star::_onImage);
 }
 
+void RegisterFocus(Engine::TypeRegistry& registry) {
+    using Velmora::FocusOnController;
+    using Velmora::FocusOnEntry;
+    registry.Component<FocusOnEntry>("FocusOnEntry")
+        .Base("Behaviour")
+        .Field("m_renderers", &FocusOnEntry::m_renderers)
+        .Field("m_animationNodes", &FocusOnEntry::m_animationNodes)
+        .Field("m_resetNodes", &FocusOnEntry::m_resetNodes)
+        .Method("Play", static_cast<void (FocusOnEntry::*)()>(&FocusOnEntry::Play))
+        .Method("Stop", static_cast<void (FocusOnEntry::*)()>(&FocusOnEntry::Stop))
+        .Method("Disable", &FocusOnEntry::Disable);
+    registry.Component<FocusOnController>("FocusOnController")
+        .Base("Behaviour")
+        .Field("m_defaultCount", &FocusOnController::m_defaultCount, 8)
+        .Field("m_defaultOrder", &FocusOnController::m_defaultOrder)
+        .Field("m_prefab", &FocusOnController::m_prefab)
+        .Method("UnfocusAll", &FocusOnController::UnfocusAll);
+}
+
 }  // namespace
 
 void Register(Engine::TypeRegistry& registry) {
@@ -271,6 +292,8 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterAnimationNodes(registry);
     RegisterWinWindow(registry);
     RegisterProgress(registry);
+    RegisterFocus(registry);
+    Velmora::UI::RegisterPanels(registry);
     Engine::AddBuiltContentCheck("Doable.NodeGraphs", &CheckNodeGraphs);
 }
 

@@ -2,7 +2,9 @@
 // plays them: the nodes' demo scene and a map level that ends in the win window.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -16,8 +18,9 @@ namespace {
 
 const std::string kSource = DENTIST_SOURCE_DIR;
 
-int RunScript(const std::string& script, const std::string& scene = {}) {
+int RunScript(const std::string& script, const std::string& scene = {}, std::optional<std::uint32_t> seed = {}) {
     App::CommandLine line;
+    line.seed = seed;
     line.headless = true;
     line.fixedDelta = 1.0f / 60.0f;
     line.frames = 3600;
@@ -45,6 +48,18 @@ TEST(ScriptedStories, AMapLevelEndsInTheWinWindowAndTheMapShowsItsGoldAndStar) {
     EXPECT_EQ(store->GetInt("Gold", 0), 12);
     EXPECT_EQ(store->GetInt("Level01_StarsCount", 0), 3);
     EXPECT_EQ(store->GetInt("Level01_IsCompleted", 0), 1);
+    EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "none");
+}
+
+TEST(ScriptedStories, TheCabinetPlaysItsDefaultVisitFromTheMapToThePatientsAndHome) {
+    auto store = std::make_shared<Engine::MemoryPrefsStore>();
+    Engine::Prefs::SetStore(store);
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("cabinet-visit.script", {}, 7u), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("script: active scene is DentistsCabinetPatients"));
+    EXPECT_EQ(store->GetInt("Gold", 0), 12);
+    EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("CareFinished", false));
     EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "none");
 }
 

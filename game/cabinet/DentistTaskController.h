@@ -1,0 +1,84 @@
+#pragma once
+// The bases of the cabinet's treatments. A DentistTaskController knows its treatment kind and
+// says its start and finish lines; a TeethTaskController picks teeth at random, makes them sick
+// and finishes when every one of them is healthy again.
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
+#include "framework/core/UnorderedList.h"
+#include "framework/media/PlayingSound.h"
+#include "game/cabinet/DentistTask.h"
+#include "game/cabinet/Tooth.h"
+#include "game/foundation/TaskController.h"
+#include "game/scripting/DoableTweenNode.h"
+
+namespace Velmora::DentistCabinet {
+
+class DentistTaskController : public TaskController {
+public:
+    virtual DentistTaskType taskType() const = 0;
+
+    const std::string& _startClip() const { return m_startClip; }
+    const std::string& _finishClip() const { return m_finishClip; }
+
+    // Voice clip paths; only the last segment names the sound. Empty for none.
+    std::string m_startClip;
+    std::string m_finishClip;
+
+protected:
+    // The started event, then the start line.
+    void OnTaskStarted() override;
+    // The completed event first (the runner moves on), then the start line is cut and the
+    // finish line said.
+    void OnTaskFinished() override;
+
+private:
+    void Say(const std::string& clip);
+
+    Vorn::Audio::PlayingSound m_playingClip;
+};
+
+class TeethTaskController : public DentistTaskController {
+public:
+    // Picks the teeth, before the first frame. Not needed this visit (no entry, a count of 0
+    // or less) or nothing to pick: the task is Completed at once, so the runner skips it.
+    void Start() override;
+    void OnDestroy() override;
+
+    virtual ToothState m_toothState() const = 0;
+
+    void ShowHolder();
+    void HideHolder();
+    // The position of `tooth` in the list of teeth still sick, or -1.
+    int IndexOf(const PatientTooth* tooth) const;
+    const Zarn::UnorderedList<int>& activeTeeth() const { return m_activeTeeth; }
+
+    TeethLoader* m_Loader() const { return m_loader.Get(); }
+    int m_DefaultCount() const { return m_defaultCount; }
+
+    int m_defaultCount = 0;
+    Engine::Ref<TeethLoader> m_loader;
+    Engine::Ref<Doable::DoableTweenNode> m_showHolderNode;
+    Engine::Ref<Doable::DoableTweenNode> m_hideHolderNode;
+    Engine::Ref<Engine::ParticleSystem> m_toothParticles;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> m_completeParticles;
+
+protected:
+    // Called for each healed tooth once it has left the list.
+    virtual void OnToothRemovedFromList(PatientTooth& tooth) = 0;
+    virtual void OnToothStateChanged(ToothState previous, ToothState current);
+
+    // The most teeth the task can treat at once (its places for items); more are not picked.
+    virtual int MaxTeeth() const;
+    // How many teeth this visit asks for; -1 when the task is not needed.
+    int RequestedCount() const;
+
+    Zarn::UnorderedList<int> m_activeTeeth;
+
+private:
+    void Unsubscribe(PatientTooth& tooth);
+};
+
+}  // namespace Velmora::DentistCabinet

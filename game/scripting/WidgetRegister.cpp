@@ -1,0 +1,62 @@
+#include "game/scripting/WidgetRegister.h"
+
+#include "game/scripting/MovePanel.h"
+#include "game/scripting/PanelController.h"
+#include "game/scripting/PopupPanelManager.h"
+#include "game/scripting/ProgressBar.h"
+
+namespace Velmora::UI {
+
+void RegisterPanels(Engine::TypeRegistry& registry) {
+    registry.Component<TogglePanel>("TogglePanel")
+        .Base("Behaviour")
+        .Field("m_showOnAwake", &TogglePanel::m_showOnAwake, false)
+        .Field("m_holder", &TogglePanel::m_holder)
+        .Field("m_shownPosition", &TogglePanel::m_shownPosition)
+        .Field("m_hiddenPosition", &TogglePanel::m_hiddenPosition)
+        .Field("m_toggleTime", &TogglePanel::m_toggleTime, Engine::Vector2{0.7f, 0.4f})
+        .Method("Show", &TogglePanel::Show)
+        .Method("Hide", &TogglePanel::Hide)
+        .Method("ShowImmediate", &TogglePanel::ShowImmediate)
+        .Method("HideImmediate", &TogglePanel::HideImmediate);
+    registry.Component<PopupPanel>("PopupPanel")
+        .Base("TogglePanel")
+        .Field("m_blocker", &PopupPanel::m_blocker)
+        .Field("m_panel", &PopupPanel::m_panel)
+        .Field("m_text", &PopupPanel::m_text)
+        .Field("m_okButton", &PopupPanel::m_okButton)
+        .Field("m_blockerHidingPanel", &PopupPanel::m_blockerHidingPanel, true);
+    registry.Enum<PopupPanelType>("PopupPanelType",
+                                  {{"Custom", 0}, {"ThankYou", 1}, {"NoAds", 2}, {"RewardedCanceled", 3}});
+    registry.Record<PopupPanelPair>("PopupPanelPair")
+        .Field("type", &PopupPanelPair::type, PopupPanelType::Custom)
+        .Field("panel", &PopupPanelPair::panel);
+    registry.Component<PopupPanelManager>("PopupPanelManager")
+        .Base("Behaviour")
+        .Field("m_panels", &PopupPanelManager::m_panels)
+        .Field("m_customPanel", &PopupPanelManager::m_customPanel);
+    registry.Component<ProgressBar>("ProgressBar")
+        .Base("Behaviour")
+        .Field("m_defaultValue", &ProgressBar::m_defaultValue, -1.0f)
+        .Field("m_slider", &ProgressBar::m_slider)
+        .Field("m_animationTime", &ProgressBar::m_animationTime, ProgressBar::kDefaultAnimationTime)
+        .Field("m_animationParams", &ProgressBar::m_animationParams)
+        .Field("m_filledNode", &ProgressBar::m_filledNode)
+        .Field("m_emptiedNode", &ProgressBar::m_emptiedNode)
+        .Field("m_particles", &ProgressBar::m_particles);
+    registry.Component<MovePanel>("MovePanel")
+        .Base("Behaviour")
+        .Field("_posEnd", &MovePanel::_posEnd)
+        .Field("_durationPanel", &MovePanel::_durationPanel, 0.5f)
+        .Method("MovePanelInstruments", &MovePanel::MovePanelInstruments)
+        .Method("MoveAndMoveBackPanel", &MovePanel::MoveAndMoveBackPanel);
+    registry.Enum<PanelType>("PanelType", {{"Default", 0}, {"Rewarded", 1}});
+    registry.Component<PanelController>("PanelController")
+        .Base("Behaviour")
+        .Field("list_ObjsToHide", &PanelController::list_ObjsToHide)
+        .Field("type", &PanelController::type, PanelType::Default)
+        .Method("Show", &PanelController::Show)
+        .Method("Hide", &PanelController::Hide);
+}
+
+}  // namespace Velmora::UI

@@ -1,0 +1,123 @@
+// Sprite effects: outline and blur values per renderer, the sorting toggle, the shake.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/Harness.h"
+#include "game/foundation/ShakingTransform.h"
+#include "game/foundation/SpriteOrderToggle.h"
+#include "game/foundation/SpriteOutline.h"
+
+namespace {
+
+using Engine::Vector4;
+
+class SpriteEffectsTest : public ::testing::Test {
+protected:
+    // A sprite cut from the middle of a 64 x 32 atlas.
+    Engine::SpriteRenderer& MakeSprite(const char* name, bool withSprite = true) {
+        Engine::Entity& e = Engine::Entity::Create(name);
+        auto& renderer = e.AddComponent<Engine::SpriteRenderer>();
+        if (withSprite) renderer.SetSprite(Engine::Sprite::Create(atlas, Engine::Rect(16, 8, 32, 16)));
+        return renderer;
+    }
+    static const Engine::MaterialPropertyBlock& Block(const Engine::SpriteRenderer& r) { return r.PropertyBlock(); }
+
+    Engine::Testing::Harness h;
+    std::shared_ptr<Engine::Texture> atlas = std::make_shared<Engine::Texture>(64, 32);
+};
+
+TEST_F(SpriteEffectsTest, TheOutlineClampsWritesPerRendererAndKeepsValuesWhenDisabled) {
+    Engine::SpriteRenderer& tooth = MakeSprite("Tooth");
+    Engine::SpriteRenderer& other = MakeSprite("Other");
+    auto& outline = tooth.GetEntity().AddComponent<Velmora::SpriteOutline>();
+    EXPECT_EQ(Block(tooth).GetVector("_UVData"), Vector4(0.25f, 0.25f, 0.75f, 0.75f)) << "only its own atlas rectangle";
+    EXPECT_EQ(Block(tooth).GetFloat("_Outline"), 1.0f);
+
+    struct Case {
+        float written, stored;
+    };
+    for (const Case c : {Case{20, 16}, Case{-1, 0}, Case{3.5f, 3.5f}}) {
+        outline.SetOutlineSize(c.written);
+        EXPECT_EQ(outline.outlineSize(), c.stored) << c.written;
+        EXPECT_EQ(Block(tooth).GetFloat("_OutlineSize"), c.stored) << c.written;
+    }
+    outline.SetColor(Engine::Color(1, 0, 0, 1));
+    outline.SetEnabled(false);
+    EXPECT_EQ(Block(tooth).GetFloat("_Outline"), 0.0f);
+    EXPECT_EQ(Block(tooth).GetFloat("_OutlineSize"), 3.5f);
+    EXPECT_EQ(Block(tooth).GetColor("_OutlineColor"), Engine::Color(1, 0, 0, 1));
+    EXPECT_TRUE(Block(other).IsEmpty()) << "a renderer of the same material keeps its own values";
+
+    Engine::SpriteRenderer& empty = MakeSprite("Empty", false);
+    auto& bare = empty.GetEntity().AddComponent<Velmora::SpriteOutline>();
+    bare.SetOutlineSize(5);
+    EXPECT_EQ(bare.outlineSize(), 1.0f) << "nothing is stored without a sprite";
+    EXPECT_TRUE(Block(empty).IsEmpty());
+}
+
+TEST_F(SpriteEffectsTest, TheBlurClampsItsRadiusAndIterations) {
+    Engine::SpriteRenderer& glass = MakeSprite("Glass");
+    auto& blur = glass.GetEntity().AddComponent<Velmora::SpriteBlur>();
+    EXPECT_EQ(Block(glass).GetFloat("_Blur"), 1.0f);
+    blur.SetBlurRadius(40);
+    blur.SetBlurIterations(-3);
+    EXPECT_EQ(Block(glass).GetFloat("_Radius"), 16.0f);
+    EXPECT_EQ(Block(glass).GetFloat("_Iterations"), 0.0f);
+    blur.SetEnabled(false);
+    EXPECT_EQ(Block(glass).GetFloat("_Blur"), 0.0f);
+}
+
+TEST_F(SpriteEffectsTest, TheOrderToggleSwitchesOnlyOnAChange) {
+    Engine::SpriteRenderer& nipper = MakeSprite("Nipper");
+    nipper.SetSortingLayerName("Tools");
+    nipper.SetSortingOrder(4);
+    auto& toggle = nipper.GetEntity().AddComponent<Velmora::SpriteOrderToggle>();
+    toggle.m_toggleData = Velmora::SortingOrderParams("UI", 50);
+    toggle.SetState(true);
+    EXPECT_EQ(nipper.SortingLayerName(), "UI");
+    EXPECT_EQ(nipper.SortingOrder(), 50);
+    nipper.SetSortingOrder(7);
+    toggle.SetState(true);
+    EXPECT_EQ(nipper.SortingOrder(), 7) << "writing the current state applies nothing";
+    toggle.Toggle();
+    EXPECT_EQ(nipper.SortingLayerName(), "Tools");
+    EXPECT_EQ(nipper.SortingOrder(), 4);
+    toggle.Inactive();
+    EXPECT_EQ(nipper.SortingOrder(), 4);
+    toggle.Active();
+    EXPECT_EQ(nipper.SortingOrder(), 50);
+}
+
+TEST_F(SpriteEffectsTest, AShakeLastsSixtySevenFramesAndIgnoresASecondShake) {
+    Engine::Entity& microbe = Engine::Entity::Create("Microbe");
+    microbe.GetTransform().SetPosition({1, 2, 0});
+    auto& shake = microbe.AddComponent<ShakingTransform>();
+    shake.Shake();
+    int frames = 0;
+    float farthest = 0.0f;
+    while (shake.isShaking && frames < 200) {
+        h.Step();
+        ++frames;
+        if (frames == 10) shake.Shake();
+        farthest = std::max(farthest, (microbe.GetTransform().Position() - Engine::Vector3(1, 2, 0)).Magnitude());
+    }
+    EXPECT_EQ(frames, 67);
+    EXPECT_GT(farthest, 0.0f);
+    EXPECT_LE(farthest, 0.2f + 1e-5f);
+
+    shake.Shake();
+    h.Step(5);
+    shake.isShaking = false;  // callers stop a shake by clearing the flag
+    const Engine::Vector3 stopped = microbe.GetTransform().Position();
+    h.Step(3);
+    EXPECT_EQ(microbe.GetTransform().Position(), stopped);
+}
+
+}  // namespace
