@@ -13,6 +13,7 @@
 #include "framework/media/Register.h"
 #include "framework/scenes/Register.h"
 #include "game/foundation/Register.h"
+#include "game/minigames/Register.h"
 #include "game/scripting/Register.h"
 #include "game/scripting/SceneStartComponents.h"
 #include "services/Register.h"
@@ -37,6 +38,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Velmora::Register(registry);
     Doable::Register(registry);
     Velmora::RegisterSceneStartComponents(registry);
+    Velmora::MiniGames::Register(registry);
     Vorn::RegisterServices(registry);
 }
 

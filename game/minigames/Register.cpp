@@ -1,0 +1,15 @@
+#include "game/minigames/Register.h"
+
+#include "game/minigames/popobjects/MicroGameItem.h"
+#include "game/minigames/popobjects/MicroGamesController.h"
+#include "game/minigames/popobjects/PopObjectsSceneController.h"
+
+namespace Velmora::MiniGames {
+
+void Register(Engine::TypeRegistry& registry) {
+    MicroGamesController::Register(registry);
+    MicroGameItem::Register(registry);
+    PopObjectsSceneController::Register(registry);
+}
+
+}  // namespace Velmora::MiniGames
