@@ -7,10 +7,6 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Display.h"
-#include "engine/input/ColliderRaycaster.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -18,33 +14,15 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/InputDriver.h"
 #include "game/minigames/popobjects/MicroGameItem.h"
+#include "tests/game/foundation/FoundationTestSupport.h"
 
 namespace {
 
 enum class Kind { Balloon, Bubble, Dandelion };
 
-class PopObjectTaps : public ::testing::Test {
+// The drag tests' screen: a 320 x 240 headless display under an orthographic camera of size 5.
+class PopObjectTaps : public FoundationTests::DragFixture {
 protected:
-    void SetUp() override {
-        Engine::Input::Reset();
-        Engine::DisplayOptions options;
-        options.headless = true;
-        options.width = 320;
-        options.height = 240;
-        options.iconPath.clear();
-        display = Engine::Display::Open(options);
-        Engine::Entity& camera = Engine::Entity::Create("Main Camera");
-        camera.SetTag("MainCamera");
-        camera.GetTransform().SetPosition({0, 0, -10});
-        camera.AddComponent<Engine::Camera>().SetOrthographicSize(5);
-        camera.AddComponent<Engine::ColliderRaycaster>();
-        Engine::EventSystem::EnsureExists();
-    }
-    void TearDown() override {
-        display.reset();
-        Engine::Input::Reset();
-    }
-
     // An object of the kind, set up as its template would be, flown into view.
     Velmora::MicroGameItem& Make(Kind kind) {
         Engine::Entity& entity = Engine::Entity::Create("Object");
@@ -73,9 +51,7 @@ protected:
         return {p.x, p.y};
     }
 
-    Engine::Testing::Harness h;
     Engine::Testing::InputDriver input{h};
-    std::unique_ptr<Engine::Display> display;
 };
 
 TEST_F(PopObjectTaps, ATapPopsEachKindOnceAndAPausedApplicationKeepsOnlyBalloonsWhole) {
