@@ -5,6 +5,8 @@ namespace App {
 //   expect-use-count NODE N [S]   the scripted node on the active entity NODE has completed at
 //                                 least N times within S seconds (default 10)
 //   expect-gold N [S]             the purse holds at least N gold within S seconds (default 10)
+//   pop-object [S]                a finger taps an uncovered flying object of the pop-object
+//                                 game within S seconds (default 10); it must pop
 void RegisterGameScriptCommands();
 
 }  // namespace App

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -20,11 +21,11 @@ const std::string kSource = DENTIST_SOURCE_DIR;
 
 int RunScript(const std::string& script, const std::string& scene = {}, std::optional<std::uint32_t> seed = {}) {
     App::CommandLine line;
-    line.seed = seed;
     line.headless = true;
     line.fixedDelta = 1.0f / 60.0f;
     line.frames = 3600;
     line.scene = scene;
+    line.seed = seed;
     line.scriptFile = kSource + "/tests/data/scripts/" + script;
     return App::Run(line, {kSource + "/content", {}});
 }
@@ -62,5 +63,32 @@ TEST(ScriptedStories, TheCabinetPlaysItsDefaultVisitFromTheMapToThePatientsAndHo
     EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("CareFinished", false));
     EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "none");
 }
+
+// The seed draws which kind the game releases: each kind pops its own way (a dandelion stops
+// and falls), and each run must pop what it taps and still end on the window.
+struct PopKind {
+    std::uint32_t seed;
+    const char* kind;
+};
+
+void PrintTo(const PopKind& kind, std::ostream* out) { *out << kind.kind << " (seed " << kind.seed << ")"; }
+
+class PopObjectsRun : public testing::TestWithParam<PopKind> {};
+
+TEST_P(PopObjectsRun, TheChildPopsObjectsAndTheWindowLeadsBackToTheMenu) {
+    auto store = std::make_shared<Engine::MemoryPrefsStore>();
+    Engine::Prefs::SetStore(store);
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("pop-objects.script", "PopObjects", GetParam().seed), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(log.Count("script: popped " + std::string(GetParam().kind)), 3u);
+    EXPECT_EQ(log.Count("ran out of objects"), 0u) << "31 objects are released from a pool of 31";
+    EXPECT_TRUE(log.Contains("script: active scene is MainMenu"));
+    EXPECT_EQ(store->GetInt("Gold", 0), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PopObjectsRun,
+                         testing::Values(PopKind{1, "Dandelion"}, PopKind{2, "Balloon"}, PopKind{7, "Bubble"}),
+                         [](const testing::TestParamInfo<PopKind>& info) { return std::string(info.param.kind); });
 
 }  // namespace

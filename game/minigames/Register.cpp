@@ -1,0 +1,19 @@
+#include "game/minigames/Register.h"
+
+#include "engine/core/ContentChecker.h"
+
+#include "game/minigames/popobjects/MicroGameItem.h"
+#include "game/minigames/popobjects/MicroGamesController.h"
+#include "game/minigames/popobjects/PopObjectsContentCheck.h"
+#include "game/minigames/popobjects/PopObjectsSceneController.h"
+
+namespace Velmora::MiniGames {
+
+void Register(Engine::TypeRegistry& registry) {
+    MicroGamesController::Register(registry);
+    MicroGameItem::Register(registry);
+    PopObjectsSceneController::Register(registry);
+    Engine::AddBuiltContentCheck("Velmora.PopObjects", &CheckPopObjectScenes);
+}
+
+}  // namespace Velmora::MiniGames
