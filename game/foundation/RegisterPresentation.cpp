@@ -1,6 +1,9 @@
 #include "game/foundation/RegisterPresentation.h"
 
 #include "game/foundation/CameraFocusAnimator.h"
+#include "game/foundation/CameraObserver.h"
+#include "game/foundation/CameraSpacePosition.h"
+#include "game/foundation/CameraSpaceSprite.h"
 #include "game/foundation/PersonBase.h"
 #include "game/foundation/PersonSkeletonAnimator.h"
 #include "game/foundation/PersonType.h"
@@ -17,6 +20,46 @@ namespace Velmora {
 namespace {
 
 void RegisterCamera(Engine::TypeRegistry& registry) {
+    registry.Component<CameraSpacePosition>("CameraSpacePosition")
+        .Base("Behaviour")
+        .Field("m_camera", &CameraSpacePosition::m_camera)
+        .Field("m_awakeType", &CameraSpacePosition::m_awakeType, Doable::AwakeType::Once)
+        .Field("m_stayOnPosition", &CameraSpacePosition::m_stayOnPosition, false)
+        .Field("m_lookAtCamera", &CameraSpacePosition::m_lookAtCamera, false)
+        .Field("m_anchor", &CameraSpacePosition::m_anchor, Engine::Vector2(0.5f, 0.5f))
+        .Field("m_offset", &CameraSpacePosition::m_offset)
+        .Method("Reposition", &CameraSpacePosition::Reposition);
+    registry.Component<CameraSpaceSprite>("CameraSpaceSprite")
+        .Base("Behaviour")
+        .Field("m_camera", &CameraSpaceSprite::m_camera)
+        .Field("m_autoRefresh", &CameraSpaceSprite::m_autoRefresh, true)
+        .Field("m_lookAtCamera", &CameraSpaceSprite::m_lookAtCamera, true)
+        .Field("m_minOffset", &CameraSpaceSprite::m_minOffset)
+        .Field("m_maxOffset", &CameraSpaceSprite::m_maxOffset)
+        .Field("m_minAnchor", &CameraSpaceSprite::m_minAnchor, Engine::Vector2(0, 0))
+        .Field("m_maxAnchor", &CameraSpaceSprite::m_maxAnchor, Engine::Vector2(1, 1))
+        .Field("m_isHeight", &CameraSpaceSprite::m_isHeight, true)
+        .Field("m_pixelCount", &CameraSpaceSprite::m_pixelCount, 600.0f)
+        .Field("m_PPUScale", &CameraSpaceSprite::m_PPUScale, 1.0f)
+        .Field("m_zOffset", &CameraSpaceSprite::m_zOffset, 10.0f)
+        .Field("m_sizeOffset", &CameraSpaceSprite::m_sizeOffset)
+        .Field("m_sizeOffsetPivot", &CameraSpaceSprite::m_sizeOffsetPivot, Engine::Vector2(0.5f, 0.5f))
+        .Field("m_renderer", &CameraSpaceSprite::m_renderer)
+        .Method("Refresh", &CameraSpaceSprite::Refresh);
+    registry.Enum<UpdateType>("UpdateType", {{"Normal", 0}, {"Late", 1}, {"Fixed", 2}});
+    registry.Record<CameraObserverSettings>("CameraObserverSettings")
+        .Field("m_watchPosition", &CameraObserverSettings::m_watchPosition, true)
+        .Field("m_watchRotation", &CameraObserverSettings::m_watchRotation, false)
+        .Field("m_watchOrthoScale", &CameraObserverSettings::m_watchOrthoScale, true)
+        .Field("m_watchFOV", &CameraObserverSettings::m_watchFOV, false);
+    registry.Component<CameraObserver>("CameraObserver")
+        .Base("Behaviour")
+        .Field("m_settings", &CameraObserver::m_settings)
+        .Field("m_whenUpdate", &CameraObserver::m_whenUpdate, UpdateType::Late);
+    registry.Component<CameraAdapter>("CameraAdapter")
+        .Base("Behaviour")
+        .Field("_standartCameraSize", &CameraAdapter::_standartCameraSize, 11.75f)
+        .Field("_us_16_x_9_standart", &CameraAdapter::_us_16_x_9_standart, false);
     registry.Component<CameraFocusAnimator>("CameraFocusAnimator")
         .Base("Behaviour")
         .Field("m_cameraMoveParams", &CameraFocusAnimator::m_cameraMoveParams)
