@@ -1,6 +1,12 @@
 #include "game/foundation/RegisterPresentation.h"
 
 #include "game/foundation/CameraFocusAnimator.h"
+#include "game/foundation/CharacterParts.h"
+#include "game/foundation/RecursiveOutLine.h"
+#include "game/foundation/Timer.h"
+#include "game/foundation/Character.h"
+#include "game/foundation/LayerController.h"
+#include "game/foundation/LayerElement.h"
 #include "game/foundation/CameraObserver.h"
 #include "game/foundation/CameraSpacePosition.h"
 #include "game/foundation/CameraSpaceSprite.h"
@@ -82,6 +88,52 @@ void RegisterCharacters(Engine::TypeRegistry& registry) {
         .Method("ResetAnimation", &PersonSkeletonAnimator::ResetAnimation)
         .Method("SetTrackRandomTime", &PersonSkeletonAnimator::SetTrackRandomTime);
     registry.Component<PersonBase>("PersonBase").Base("Behaviour").Field("type", &PersonBase::type);
+    registry.Enum<Character::WalkAnimType>("Character.WalkAnimType", {{"WalkSuitcase", 8}, {"WalkSimple", 9}});
+    registry.Component<Character>("Character")
+        .Base("Behaviour")
+        .Field("anim", &Character::anim)
+        .Field("walkSpeed", &Character::walkSpeed, 4.5f)
+        .Field("currentWalkAnimType", &Character::currentWalkAnimType, Character::WalkAnimType::WalkSimple);
+}
+
+void RegisterCharacterParts(Engine::TypeRegistry& registry) {
+    registry.Component<AnimatorStart>("AnimatorStart").Base("Behaviour").Field("AnimName", &AnimatorStart::AnimName);
+    registry.Component<SelectAnimation>("SelectAnimation")
+        .Base("Behaviour")
+        .Field("m_animator", &SelectAnimation::m_animator)
+        .Field("m_animationName", &SelectAnimation::m_animationName);
+    registry.Component<RufoHairOn>("RufoHairOn").Base("Behaviour");
+    registry.Component<QuibbIconController>("QuibbIconController")
+        .Base("Behaviour")
+        .Field("m_quibbSkeleton", &QuibbIconController::m_quibbSkeleton)
+        .Field("m_qIconSlot", &QuibbIconController::m_qIconSlot)
+        .Field("m_QRightAtachment", &QuibbIconController::m_QRightAtachment)
+        .Field("m_QLeftAtachment", &QuibbIconController::m_QLeftAtachment)
+        .Method("FlipRightQIcon", &QuibbIconController::FlipRightQIcon)
+        .Method("FlipLeftQIcon", &QuibbIconController::FlipLeftQIcon);
+}
+
+void RegisterSorting(Engine::TypeRegistry& registry) {
+    using Dovrel::LayerController;
+    using Dovrel::LayerElement;
+    registry.Component<LayerElement>("LayerElement")
+        .Base("Behaviour")
+        .Field("isInitOnAwake", &LayerElement::isInitOnAwake, false)
+        .Field("isAllowedChangeLayer", &LayerElement::isAllowedChangeLayer, true)
+        .Field("sortLayer", &LayerElement::sortLayer, 0)
+        .Field("sortLayerName", &LayerElement::sortLayerName, std::string("Default"))
+        .Field("ignoreChildren", &LayerElement::ignoreChildren, false)
+        .Field("ignore", &LayerElement::ignore, false)
+        .Field("lower", &LayerElement::lower, false)
+        .Field("upper", &LayerElement::upper, false)
+        .Field("lowerUpperPosition", &LayerElement::lowerUpperPosition, 0)
+        .Field("isNeedZeroResort", &LayerElement::isNeedZeroResort, false);
+    registry.Component<LayerController>("LayerController")
+        .Base("Behaviour")
+        .Field("updateIntencity", &LayerController::updateIntencity, 0.5f)
+        .Field("layerStep", &LayerController::layerStep, 100)
+        .Method("ManualLayerRefresh", &LayerController::ManualLayerRefresh)
+        .Method("RefreshAllLists_AddNewItems", &LayerController::RefreshAllLists_AddNewItems);
 }
 
 void RegisterVoice(Engine::TypeRegistry& registry) {
@@ -148,6 +200,18 @@ void RegisterEffects(Engine::TypeRegistry& registry) {
         .Field("shake_decay", &ShakingTransform::shake_decay, 0.003f)
         .Field("shake_intensity", &ShakingTransform::shake_intensity, 0.2f)
         .Method("Shake", &ShakingTransform::Shake);
+    registry.Component<RecursiveOutLine>("RecursiveOutLine")
+        .Base("Behaviour")
+        .Field("_outlineAnimationTime", &RecursiveOutLine::_outlineAnimationTime, 3.0f)
+        .Field("delayRangeMin", &RecursiveOutLine::delayRangeMin, 0.0f)
+        .Field("delayRangeMax", &RecursiveOutLine::delayRangeMax, 0.0f)
+        .Field("_delay", &RecursiveOutLine::_delay, 5.0f)
+        .Method("StartOutline", &RecursiveOutLine::StartOutline);
+    registry.Component<Timer>("Timer")
+        .Base("Behaviour")
+        .Field("m_hoursText", &Timer::m_hoursText)
+        .Field("m_minutesText", &Timer::m_minutesText)
+        .Field("m_secondsText", &Timer::m_secondsText);
 }
 
 }  // namespace
@@ -157,6 +221,8 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     RegisterCamera(registry);
     RegisterCharacters(registry);
     RegisterVoice(registry);
+    RegisterSorting(registry);
+    RegisterCharacterParts(registry);
 }
 
 }  // namespace Velmora
