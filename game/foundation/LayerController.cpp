@@ -71,9 +71,12 @@ void LayerController::ManualLayerRefresh() {
     DropDestroyed();
     const int groups = GetMaxOrder();
     // Highest first; a stable sort keeps equal heights in list order, as neighbour swaps do.
-    std::stable_sort(list_LayerElements.begin(), list_LayerElements.end(), [](const auto& a, const auto& b) {
-        return a->GetTransform().Position().y > b->GetTransform().Position().y;
-    });
+    // Heights are read once, not at every comparison.
+    std::vector<std::pair<float, Engine::Ref<LayerElement>>> byHeight;
+    byHeight.reserve(list_LayerElements.size());
+    for (auto& e : list_LayerElements) byHeight.emplace_back(e->GetTransform().Position().y, std::move(e));
+    std::stable_sort(byHeight.begin(), byHeight.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < byHeight.size(); ++i) list_LayerElements[i] = std::move(byHeight[i].second);
     for (const auto& e : list_LayerElements) {
         e->list_MyChilds.clear();
         e->list_MyParents.clear();

@@ -1,6 +1,7 @@
 #include "game/foundation/RegisterPresentation.h"
 
 #include "game/foundation/CameraFocusAnimator.h"
+#include "game/foundation/StaticParams.h"
 #include "game/foundation/CharacterParts.h"
 #include "game/foundation/RecursiveOutLine.h"
 #include "game/foundation/Timer.h"
@@ -134,6 +135,19 @@ void RegisterSorting(Engine::TypeRegistry& registry) {
         .Field("layerStep", &LayerController::layerStep, 100)
         .Method("ManualLayerRefresh", &LayerController::ManualLayerRefresh)
         .Method("RefreshAllLists_AddNewItems", &LayerController::RefreshAllLists_AddNewItems);
+    registry.Component<Dovrel::StaticParams>("StaticParams").Base("Behaviour");
+    registry.Component<Tamsel::TimeCalculator>("TimeCalculator")
+        .Base("Behaviour")
+        .Field("_firstPoint", &Tamsel::TimeCalculator::_firstPoint)
+        .Field("_secondPoint", &Tamsel::TimeCalculator::_secondPoint)
+        .Field("_targetSpeed", &Tamsel::TimeCalculator::_targetSpeed)
+        .Method("Calculate", &Tamsel::TimeCalculator::Calculate);
+    registry.Component<Tamsel::SpeedCalculator>("SpeedCalculator")
+        .Base("Behaviour")
+        .Field("_firstPoint", &Tamsel::SpeedCalculator::_firstPoint)
+        .Field("_secondPoint", &Tamsel::SpeedCalculator::_secondPoint)
+        .Field("_targetTime", &Tamsel::SpeedCalculator::_targetTime)
+        .Method("Calculate", &Tamsel::SpeedCalculator::Calculate);
 }
 
 void RegisterVoice(Engine::TypeRegistry& registry) {

@@ -124,3 +124,25 @@ TEST_F(LayerSortingTest, TheControllerTakesTheSceneAndRefreshesOnItsInterval) {
 }
 
 }  // namespace
+
+#include <algorithm>
+
+#include "game/foundation/StaticParams.h"
+
+namespace {
+
+TEST(StaticParams, NumbersFromNamesAndARandomOrderOfAll) {
+    struct Case {
+        const char* name;
+        int number;
+    };
+    for (const Case c : {Case{"Chair (12)", 12}, Case{"Lamp (7)", 7}, Case{"Lamp", 0}, Case{"Lamp (x)", 0},
+                         Case{"(3)", 3}, Case{"Bag (1) (2)", 0}}) {
+        EXPECT_EQ(Dovrel::StaticParams::GetNumberFromName(c.name), c.number) << c.name;
+    }
+    std::vector<int> order = Dovrel::StaticParams::GenerateRandomMas(10);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+}  // namespace
