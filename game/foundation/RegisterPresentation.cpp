@@ -136,16 +136,16 @@ void RegisterSorting(Engine::TypeRegistry& registry) {
         .Method("ManualLayerRefresh", &LayerController::ManualLayerRefresh)
         .Method("RefreshAllLists_AddNewItems", &LayerController::RefreshAllLists_AddNewItems);
     registry.Component<Dovrel::StaticParams>("StaticParams").Base("Behaviour");
-    registry.Component<Tamsel::TimeCalculator>("TimeCalculator")
+    registry.Type<Tamsel::PointsCalculator>("PointsCalculator")
         .Base("Behaviour")
-        .Field("_firstPoint", &Tamsel::TimeCalculator::_firstPoint)
-        .Field("_secondPoint", &Tamsel::TimeCalculator::_secondPoint)
+        .Field("_firstPoint", &Tamsel::PointsCalculator::_firstPoint)
+        .Field("_secondPoint", &Tamsel::PointsCalculator::_secondPoint);
+    registry.Component<Tamsel::TimeCalculator>("TimeCalculator")
+        .Base("PointsCalculator")
         .Field("_targetSpeed", &Tamsel::TimeCalculator::_targetSpeed)
         .Method("Calculate", &Tamsel::TimeCalculator::Calculate);
     registry.Component<Tamsel::SpeedCalculator>("SpeedCalculator")
-        .Base("Behaviour")
-        .Field("_firstPoint", &Tamsel::SpeedCalculator::_firstPoint)
-        .Field("_secondPoint", &Tamsel::SpeedCalculator::_secondPoint)
+        .Base("PointsCalculator")
         .Field("_targetTime", &Tamsel::SpeedCalculator::_targetTime)
         .Method("Calculate", &Tamsel::SpeedCalculator::Calculate);
 }

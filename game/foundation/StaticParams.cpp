@@ -34,23 +34,12 @@ int StaticParams::GetNumberFromName(const std::string& itemName) {
 
 namespace Tamsel {
 
-namespace {
-float PlaneDistance(const Engine::Transform& a, const Engine::Transform& b) {
-    const Engine::Vector3 p = a.Position(), q = b.Position();
-    return (Engine::Vector2(p.x, p.y) - Engine::Vector2(q.x, q.y)).Magnitude();
-}
-}  // namespace
-
-void TimeCalculator::Calculate() {
-    if (!_firstPoint || !_secondPoint || _targetSpeed == 0.0f) return;
-    _distance = PlaneDistance(*_firstPoint, *_secondPoint);
-    _resultTime = _distance / _targetSpeed;
-}
-
-void SpeedCalculator::Calculate() {
-    if (!_firstPoint || !_secondPoint || _targetTime == 0.0f) return;
-    _distance = PlaneDistance(*_firstPoint, *_secondPoint);
-    _resultSpeed = _distance / _targetTime;
+bool PointsCalculator::Measure(float divisor, float& result) {
+    if (!_firstPoint || !_secondPoint || divisor == 0.0f) return false;
+    const Engine::Vector3 p = _firstPoint->Position(), q = _secondPoint->Position();
+    _distance = (Engine::Vector2(p.x, p.y) - Engine::Vector2(q.x, q.y)).Magnitude();
+    result = _distance / divisor;
+    return true;
 }
 
 }  // namespace Tamsel

@@ -22,21 +22,28 @@ public:
 
 namespace Tamsel {
 
-class TimeCalculator : public Engine::Behaviour {
+// The two calculators share their points and the distance between them in the XY plane.
+class PointsCalculator : public Engine::Behaviour {
 public:
-    void Calculate();
     Engine::Ref<Engine::Transform> _firstPoint, _secondPoint;
-    float _targetSpeed = 0.0f;
     float _distance = 0.0f;
+
+protected:
+    // Stores the distance and gives distance ÷ divisor; false without both points or for 0.
+    bool Measure(float divisor, float& result);
+};
+
+class TimeCalculator : public PointsCalculator {
+public:
+    void Calculate() { Measure(_targetSpeed, _resultTime); }
+    float _targetSpeed = 0.0f;
     float _resultTime = 0.0f;
 };
 
-class SpeedCalculator : public Engine::Behaviour {
+class SpeedCalculator : public PointsCalculator {
 public:
-    void Calculate();
-    Engine::Ref<Engine::Transform> _firstPoint, _secondPoint;
+    void Calculate() { Measure(_targetTime, _resultSpeed); }
     float _targetTime = 0.0f;
-    float _distance = 0.0f;
     float _resultSpeed = 0.0f;
 };
 

@@ -146,3 +146,26 @@ TEST(StaticParams, NumbersFromNamesAndARandomOrderOfAll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StaticParams, TheCalculatorsMeasureInThePlaneAndRefuseAZeroDivisor) {
+    Engine::Testing::Harness h;
+    Engine::Entity& a = Engine::Entity::Create("A");
+    Engine::Entity& b = Engine::Entity::Create("B");
+    b.GetTransform().SetPosition({3, 4, 9});
+    auto& time = Engine::Entity::Create("Time").AddComponent<Tamsel::TimeCalculator>();
+    time._firstPoint = &a.GetTransform();
+    time._secondPoint = &b.GetTransform();
+    time._targetSpeed = 2.5f;
+    time.Calculate();
+    EXPECT_FLOAT_EQ(time._distance, 5.0f);
+    EXPECT_FLOAT_EQ(time._resultTime, 2.0f);
+    auto& speed = Engine::Entity::Create("Speed").AddComponent<Tamsel::SpeedCalculator>();
+    speed._firstPoint = &a.GetTransform();
+    speed._secondPoint = &b.GetTransform();
+    speed.Calculate();
+    EXPECT_FLOAT_EQ(speed._resultSpeed, 0.0f) << "no time: nothing computed";
+}
+
+}  // namespace
