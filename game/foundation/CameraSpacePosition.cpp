@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/foundation/CameraObserver.h"
 
 namespace Velmora {
 
@@ -43,6 +46,50 @@ Engine::Quaternion CameraSpacePosition::GetRotation(const Engine::Camera* camera
     const Engine::Camera& cam = Required(camera);
     if (cam.IsOrthographic()) return cam.GetTransform().Rotation();
     return Engine::Quaternion::LookRotation(position - cam.GetTransform().Position());
+}
+
+void CameraSpacePosition::Start() {
+    if (m_awakeType == Doable::AwakeType::Once) Reposition();
+}
+
+void CameraSpacePosition::OnEnable() {
+    if (m_awakeType == Doable::AwakeType::OnEnable) Reposition();
+    if (!m_stayOnPosition) return;
+    if (!m_observer) m_observer = CameraObserver::Get(m_camera.Get());
+    if (CameraObserver* observer = m_observer.Get()) {
+        observer->translated.Add(CameraObserver::VectorHandler::Bind(this, &CameraSpacePosition::OnCameraMoved));
+        observer->orthoSize.Add(CameraObserver::FloatHandler::Bind(this, &CameraSpacePosition::OnCameraZoomed));
+    }
+}
+
+void CameraSpacePosition::OnDisable() {
+    if (CameraObserver* observer = m_observer.Get()) {
+        observer->translated.Remove(CameraObserver::VectorHandler::Bind(this, &CameraSpacePosition::OnCameraMoved));
+        observer->orthoSize.Remove(CameraObserver::FloatHandler::Bind(this, &CameraSpacePosition::OnCameraZoomed));
+    }
+}
+
+void CameraSpacePosition::Reposition() {
+    const Engine::Camera* camera = m_camera.Get();
+    if (!camera) {
+        Engine::Log::Error("CameraSpacePosition '" + GetEntity().GetName() + "' has no camera");
+        return;
+    }
+    const Vector3 position = PositionOf(*camera, m_anchor, 0.0f, m_offset);
+    GetTransform().SetPosition(position);
+    if (m_lookAtCamera) GetTransform().SetRotation(GetRotation(position));
+}
+
+Vector3 CameraSpacePosition::GetPosition(Engine::Vector2 anchorAt, float depth, bool useOffset) const {
+    const Engine::Camera* camera = m_camera.Get();
+    if (!camera) return {};
+    return PositionOf(*camera, anchorAt, depth, useOffset ? m_offset : Vector3());
+}
+
+Engine::Quaternion CameraSpacePosition::GetRotation(Vector3 position) const {
+    const Engine::Camera* camera = m_camera.Get();
+    if (!camera) return Engine::Quaternion::Identity();
+    return GetRotation(camera, position);
 }
 
 }  // namespace Velmora

@@ -1,6 +1,16 @@
 #include "game/foundation/RegisterPresentation.h"
 
 #include "game/foundation/CameraFocusAnimator.h"
+#include "game/foundation/StaticParams.h"
+#include "game/foundation/CharacterParts.h"
+#include "game/foundation/RecursiveOutLine.h"
+#include "game/foundation/Timer.h"
+#include "game/foundation/Character.h"
+#include "game/foundation/LayerController.h"
+#include "game/foundation/LayerElement.h"
+#include "game/foundation/CameraObserver.h"
+#include "game/foundation/CameraSpacePosition.h"
+#include "game/foundation/CameraSpaceSprite.h"
 #include "game/foundation/PersonBase.h"
 #include "game/foundation/PersonSkeletonAnimator.h"
 #include "game/foundation/PersonType.h"
@@ -17,6 +27,46 @@ namespace Velmora {
 namespace {
 
 void RegisterCamera(Engine::TypeRegistry& registry) {
+    registry.Component<CameraSpacePosition>("CameraSpacePosition")
+        .Base("Behaviour")
+        .Field("m_camera", &CameraSpacePosition::m_camera)
+        .Field("m_awakeType", &CameraSpacePosition::m_awakeType, Doable::AwakeType::Once)
+        .Field("m_stayOnPosition", &CameraSpacePosition::m_stayOnPosition, false)
+        .Field("m_lookAtCamera", &CameraSpacePosition::m_lookAtCamera, false)
+        .Field("m_anchor", &CameraSpacePosition::m_anchor, Engine::Vector2(0.5f, 0.5f))
+        .Field("m_offset", &CameraSpacePosition::m_offset)
+        .Method("Reposition", &CameraSpacePosition::Reposition);
+    registry.Component<CameraSpaceSprite>("CameraSpaceSprite")
+        .Base("Behaviour")
+        .Field("m_camera", &CameraSpaceSprite::m_camera)
+        .Field("m_autoRefresh", &CameraSpaceSprite::m_autoRefresh, true)
+        .Field("m_lookAtCamera", &CameraSpaceSprite::m_lookAtCamera, true)
+        .Field("m_minOffset", &CameraSpaceSprite::m_minOffset)
+        .Field("m_maxOffset", &CameraSpaceSprite::m_maxOffset)
+        .Field("m_minAnchor", &CameraSpaceSprite::m_minAnchor, Engine::Vector2(0, 0))
+        .Field("m_maxAnchor", &CameraSpaceSprite::m_maxAnchor, Engine::Vector2(1, 1))
+        .Field("m_isHeight", &CameraSpaceSprite::m_isHeight, true)
+        .Field("m_pixelCount", &CameraSpaceSprite::m_pixelCount, 600.0f)
+        .Field("m_PPUScale", &CameraSpaceSprite::m_PPUScale, 1.0f)
+        .Field("m_zOffset", &CameraSpaceSprite::m_zOffset, 10.0f)
+        .Field("m_sizeOffset", &CameraSpaceSprite::m_sizeOffset)
+        .Field("m_sizeOffsetPivot", &CameraSpaceSprite::m_sizeOffsetPivot, Engine::Vector2(0.5f, 0.5f))
+        .Field("m_renderer", &CameraSpaceSprite::m_renderer)
+        .Method("Refresh", &CameraSpaceSprite::Refresh);
+    registry.Enum<UpdateType>("UpdateType", {{"Normal", 0}, {"Late", 1}, {"Fixed", 2}});
+    registry.Record<CameraObserverSettings>("CameraObserverSettings")
+        .Field("m_watchPosition", &CameraObserverSettings::m_watchPosition, true)
+        .Field("m_watchRotation", &CameraObserverSettings::m_watchRotation, false)
+        .Field("m_watchOrthoScale", &CameraObserverSettings::m_watchOrthoScale, true)
+        .Field("m_watchFOV", &CameraObserverSettings::m_watchFOV, false);
+    registry.Component<CameraObserver>("CameraObserver")
+        .Base("Behaviour")
+        .Field("m_settings", &CameraObserver::m_settings)
+        .Field("m_whenUpdate", &CameraObserver::m_whenUpdate, UpdateType::Late);
+    registry.Component<CameraAdapter>("CameraAdapter")
+        .Base("Behaviour")
+        .Field("_standartCameraSize", &CameraAdapter::_standartCameraSize, 11.75f)
+        .Field("_us_16_x_9_standart", &CameraAdapter::_us_16_x_9_standart, false);
     registry.Component<CameraFocusAnimator>("CameraFocusAnimator")
         .Base("Behaviour")
         .Field("m_cameraMoveParams", &CameraFocusAnimator::m_cameraMoveParams)
@@ -39,6 +89,65 @@ void RegisterCharacters(Engine::TypeRegistry& registry) {
         .Method("ResetAnimation", &PersonSkeletonAnimator::ResetAnimation)
         .Method("SetTrackRandomTime", &PersonSkeletonAnimator::SetTrackRandomTime);
     registry.Component<PersonBase>("PersonBase").Base("Behaviour").Field("type", &PersonBase::type);
+    registry.Enum<Character::WalkAnimType>("Character.WalkAnimType", {{"WalkSuitcase", 8}, {"WalkSimple", 9}});
+    registry.Component<Character>("Character")
+        .Base("Behaviour")
+        .Field("anim", &Character::anim)
+        .Field("walkSpeed", &Character::walkSpeed, 4.5f)
+        .Field("currentWalkAnimType", &Character::currentWalkAnimType, Character::WalkAnimType::WalkSimple);
+}
+
+void RegisterCharacterParts(Engine::TypeRegistry& registry) {
+    registry.Component<AnimatorStart>("AnimatorStart").Base("Behaviour").Field("AnimName", &AnimatorStart::AnimName);
+    registry.Component<SelectAnimation>("SelectAnimation")
+        .Base("Behaviour")
+        .Field("m_animator", &SelectAnimation::m_animator)
+        .Field("m_animationName", &SelectAnimation::m_animationName);
+    registry.Component<RufoHairOn>("RufoHairOn").Base("Behaviour");
+    registry.Component<QuibbIconController>("QuibbIconController")
+        .Base("Behaviour")
+        .Field("m_quibbSkeleton", &QuibbIconController::m_quibbSkeleton)
+        .Field("m_qIconSlot", &QuibbIconController::m_qIconSlot)
+        .Field("m_QRightAtachment", &QuibbIconController::m_QRightAtachment)
+        .Field("m_QLeftAtachment", &QuibbIconController::m_QLeftAtachment)
+        .Method("FlipRightQIcon", &QuibbIconController::FlipRightQIcon)
+        .Method("FlipLeftQIcon", &QuibbIconController::FlipLeftQIcon);
+}
+
+void RegisterSorting(Engine::TypeRegistry& registry) {
+    using Dovrel::LayerController;
+    using Dovrel::LayerElement;
+    registry.Component<LayerElement>("LayerElement")
+        .Base("Behaviour")
+        .Field("isInitOnAwake", &LayerElement::isInitOnAwake, false)
+        .Field("isAllowedChangeLayer", &LayerElement::isAllowedChangeLayer, true)
+        .Field("sortLayer", &LayerElement::sortLayer, 0)
+        .Field("sortLayerName", &LayerElement::sortLayerName, std::string("Default"))
+        .Field("ignoreChildren", &LayerElement::ignoreChildren, false)
+        .Field("ignore", &LayerElement::ignore, false)
+        .Field("lower", &LayerElement::lower, false)
+        .Field("upper", &LayerElement::upper, false)
+        .Field("lowerUpperPosition", &LayerElement::lowerUpperPosition, 0)
+        .Field("isNeedZeroResort", &LayerElement::isNeedZeroResort, false);
+    registry.Component<LayerController>("LayerController")
+        .Base("Behaviour")
+        .Field("updateIntencity", &LayerController::updateIntencity, 0.5f)
+        .Field("layerStep", &LayerController::layerStep, 100)
+        .Method("ManualLayerRefresh", &LayerController::ManualLayerRefresh)
+        .Method("RefreshAllLists_AddNewItems", &LayerController::RefreshAllLists_AddNewItems);
+    registry.Component<Dovrel::StaticParams>("StaticParams").Base("Behaviour");
+    registry.Type<Tamsel::PointsCalculator>("PointsCalculator")
+        .Base("Behaviour")
+        .Field("_firstPoint", &Tamsel::PointsCalculator::_firstPoint)
+        .Field("_secondPoint", &Tamsel::PointsCalculator::_secondPoint);
+    registry.Component<Tamsel::TimeCalculator>("TimeCalculator")
+        .Base("PointsCalculator")
+        .Field("_targetSpeed", &Tamsel::TimeCalculator::_targetSpeed)
+        .Method("Calculate", &Tamsel::TimeCalculator::Calculate);
+    registry.Component<Tamsel::SpeedCalculator>("SpeedCalculator")
+        .Base("PointsCalculator")
+        .Field("_targetTime", &Tamsel::SpeedCalculator::_targetTime)
+        .Method("Calculate", &Tamsel::SpeedCalculator::Calculate);
 }
 
 void RegisterVoice(Engine::TypeRegistry& registry) {
@@ -105,6 +214,18 @@ void RegisterEffects(Engine::TypeRegistry& registry) {
         .Field("shake_decay", &ShakingTransform::shake_decay, 0.003f)
         .Field("shake_intensity", &ShakingTransform::shake_intensity, 0.2f)
         .Method("Shake", &ShakingTransform::Shake);
+    registry.Component<RecursiveOutLine>("RecursiveOutLine")
+        .Base("Behaviour")
+        .Field("_outlineAnimationTime", &RecursiveOutLine::_outlineAnimationTime, 3.0f)
+        .Field("delayRangeMin", &RecursiveOutLine::delayRangeMin, 0.0f)
+        .Field("delayRangeMax", &RecursiveOutLine::delayRangeMax, 0.0f)
+        .Field("_delay", &RecursiveOutLine::_delay, 5.0f)
+        .Method("StartOutline", &RecursiveOutLine::StartOutline);
+    registry.Component<Timer>("Timer")
+        .Base("Behaviour")
+        .Field("m_hoursText", &Timer::m_hoursText)
+        .Field("m_minutesText", &Timer::m_minutesText)
+        .Field("m_secondsText", &Timer::m_secondsText);
 }
 
 }  // namespace
@@ -114,6 +235,8 @@ void RegisterPresentation(Engine::TypeRegistry& registry) {
     RegisterCamera(registry);
     RegisterCharacters(registry);
     RegisterVoice(registry);
+    RegisterSorting(registry);
+    RegisterCharacterParts(registry);
 }
 
 }  // namespace Velmora

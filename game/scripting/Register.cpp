@@ -11,6 +11,7 @@
 #include "game/scripting/CameraOrthoNode.h"
 #include "game/scripting/CoinCounter.h"
 #include "game/scripting/ColorTweenNodes.h"
+#include "game/scripting/DQStartPhrase.h"
 #include "game/scripting/ExplosiveText.h"
 #include "game/scripting/FocusOnController.h"
 #include "game/scripting/GameWin.h"
@@ -281,6 +282,13 @@ void RegisterFocus(Engine::TypeRegistry& registry) {
         .Field("m_defaultOrder", &FocusOnController::m_defaultOrder)
         .Field("m_prefab", &FocusOnController::m_prefab)
         .Method("UnfocusAll", &FocusOnController::UnfocusAll);
+    registry.Component<DQStartPhrase>("DQStartPhrase")
+        .Base("Behaviour")
+        .Field("m_dravo", &DQStartPhrase::m_dravo)
+        .Field("m_dravoIdleNode", &DQStartPhrase::m_dravoIdleNode)
+        .Field("m_dravoWalkNode", &DQStartPhrase::m_dravoWalkNode)
+        .Method("OnIdle", &DQStartPhrase::OnIdle)
+        .Method("OnWalk", &DQStartPhrase::OnWalk);
 }
 
 }  // namespace

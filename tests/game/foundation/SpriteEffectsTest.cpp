@@ -121,3 +121,70 @@ TEST_F(SpriteEffectsTest, AShakeLastsSixtySevenFramesAndIgnoresASecondShake) {
 }
 
 }  // namespace
+
+#include "engine/core/TimeSpan.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/RecursiveOutLine.h"
+#include "game/foundation/Timer.h"
+
+namespace {
+
+TEST_F(SpriteEffectsTest, TheOutlinePulseGrowsShrinksAndRepeatsInItsOwnRhythm) {
+    struct Case {
+        float delay;
+        double at;
+        float low, high;
+        bool enabled;
+    };
+    // Sizes seen a little after each moment; with the default 5 s the next pulse cuts the
+    // shrink short and restarts from 0, with 8 s the outline goes off in between.
+    const Case cases[] = {
+        {5, 4.9, 4.0f, 4.0f, true},   {5, 8.0, 3.7f, 4.0f, true}, {5, 9.6, 0.5f, 1.5f, true},
+        {5, 10.1, 0.0f, 0.5f, true},  {8, 14.2, 0.0f, 0.0f, false}, {8, 16.6, 0.8f, 2.5f, true},
+    };
+    for (const Case& c : cases) {
+        Engine::SpriteRenderer& tooth = MakeSprite("Tooth");
+        auto& outline = tooth.GetEntity().AddComponent<Velmora::SpriteOutline>();
+        outline.SetOutlineSize(4);
+        auto& pulse = tooth.GetEntity().AddComponent<RecursiveOutLine>();
+        pulse._delay = c.delay;
+        h.Step();
+        pulse.StartOutline();
+        h.Advance(c.at);
+        EXPECT_GE(outline.outlineSize(), c.low - 1e-3f) << c.delay << " " << c.at;
+        EXPECT_LE(outline.outlineSize(), c.high + 1e-3f) << c.delay << " " << c.at;
+        EXPECT_EQ(outline.IsEnabled(), c.enabled) << c.delay << " " << c.at;
+        pulse.SetIsActive(false);
+        Engine::Destroy(&tooth.GetEntity());
+        h.Advance(6.0);  // nothing runs on the destroyed object
+    }
+}
+
+TEST_F(SpriteEffectsTest, TheTimerShowsWhatItsTextsAllow) {
+    auto text = [](const char* name) { return &Engine::Entity::Create(name).AddComponent<Engine::Text>(); };
+    const Engine::TimeSpan span = Engine::TimeSpan::FromSeconds(3 * 3600 + 25 * 60 + 7);
+    struct Case {
+        bool hours, minutes, seconds;
+        const char *h, *m, *s;
+    };
+    const Case cases[] = {
+        {true, true, true, "03", "25", "07"},
+        {true, false, true, "03", "", "1507"},
+        {false, true, true, "", "205", "07"},
+        {false, false, true, "", "", "12307"},
+    };
+    for (const Case& c : cases) {
+        auto& timer = Engine::Entity::Create("Timer").AddComponent<Timer>();
+        if (c.hours) timer.m_hoursText = text("H");
+        if (c.minutes) timer.m_minutesText = text("M");
+        if (c.seconds) timer.m_secondsText = text("S");
+        timer.SetTime(span);
+        EXPECT_EQ(c.hours ? timer.m_hoursText->GetText() : "", c.h);
+        EXPECT_EQ(c.minutes ? timer.m_minutesText->GetText() : "", c.m);
+        EXPECT_EQ(c.seconds ? timer.m_secondsText->GetText() : "", c.s);
+        timer.SetTime(Engine::TimeSpan::FromSeconds(-5));
+        EXPECT_EQ(timer.m_secondsText->GetText(), c.hours && !c.minutes ? "0000" : "00");
+    }
+}
+
+}  // namespace

@@ -166,3 +166,26 @@ TEST_F(AnimationNodes, APatientNodeAsksTheFaceAfterItsWaitAndWithoutOneOnlyCompl
 }
 
 }  // namespace
+
+#include "game/scripting/DQStartPhrase.h"
+
+namespace {
+
+TEST_F(SkeletonNodes, TheHostSetUpShowsTheHostAndStartsItsIdleAndWalkNodes) {
+    auto& walk = MakeOnSkeleton("wave");
+    Engine::Entity& host = walk.GetEntity();
+    host.SetActive(false);
+    Engine::Entity& setup = Engine::Entity::Create("StartPhrase");
+    setup.SetActive(false);
+    auto& phrase = setup.AddComponent<DQStartPhrase>();
+    phrase.m_dravo = &host;
+    phrase.m_dravoWalkNode = &walk;
+    setup.SetActive(true);
+    EXPECT_TRUE(host.IsActiveSelf());
+    phrase.OnIdle();  // no idle node: nothing to start
+    phrase.OnWalk();
+    harness.Step();
+    EXPECT_EQ(Current(), "wave");
+}
+
+}  // namespace
