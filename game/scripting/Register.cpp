@@ -9,6 +9,7 @@
 #include "game/scripting/BranchNode.h"
 #include "game/scripting/BufferManagerConditionProvider.h"
 #include "game/scripting/CameraOrthoNode.h"
+#include "game/scripting/CameraSpaceNode.h"
 #include "game/scripting/CoinCounter.h"
 #include "game/scripting/ColorTweenNodes.h"
 #include "game/scripting/DQStartPhrase.h"
@@ -99,6 +100,15 @@ void RegisterTweenNodes(Engine::TypeRegistry& registry) {
     registry.Component<SpriteColorNode>("SpriteColorNode").Base("ColorTweenNode");
     registry.Component<GraphicColorNode>("GraphicColorNode").Base("ColorTweenNode");
     registry.Component<CameraOrthoNode>("CameraOrthoNode").Base("DoableTweenNode").Field("m_value", &CameraOrthoNode::m_value, 0.0f);
+    using Custom::CameraSpaceNode;
+    registry.Enum<CameraSpaceNode::CameraSpaceMoveType>("CameraSpaceMoveType", {{"Anchor", 0}, {"Offset", 1}, {"Both", 2}});
+    registry.Component<CameraSpaceNode>("CameraSpaceNode")
+        .Base("DoableTweenNode")
+        .Field("m_moveType", &CameraSpaceNode::m_moveType, CameraSpaceNode::CameraSpaceMoveType::Both)
+        .Field("m_anchorAxis", &CameraSpaceNode::m_anchorAxis, Axis::XY)
+        .Field("m_anchor", &CameraSpaceNode::m_anchor)
+        .Field("m_offsetAxis", &CameraSpaceNode::m_offsetAxis, Axis::All)
+        .Field("m_offset", &CameraSpaceNode::m_offset);
 }
 
 void RegisterSoundNodes(Engine::TypeRegistry& registry) {
