@@ -273,6 +273,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterWinWindow(registry);
     RegisterProgress(registry);
     Velmora::UI::RegisterPanels(registry);
+    Velmora::UI::RegisterTutorials(registry);
     Engine::AddBuiltContentCheck("Doable.NodeGraphs", &CheckNodeGraphs);
 }
 

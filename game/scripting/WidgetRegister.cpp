@@ -1,5 +1,6 @@
 #include "game/scripting/WidgetRegister.h"
 
+#include "game/scripting/Finger.h"
 #include "game/scripting/MovePanel.h"
 #include "game/scripting/PanelController.h"
 #include "game/scripting/PopupPanelManager.h"
@@ -57,6 +58,14 @@ void RegisterPanels(Engine::TypeRegistry& registry) {
         .Field("type", &PanelController::type, PanelType::Default)
         .Method("Show", &PanelController::Show)
         .Method("Hide", &PanelController::Hide);
+}
+
+void RegisterTutorials(Engine::TypeRegistry& registry) {
+    using namespace Vorn_Tutorials;
+    registry.Component<Finger>("Finger")
+        .Base("Behaviour")
+        .Field("skeleton", &Finger::skeleton)
+        .Field("avaliable", &Finger::avaliable, true);
 }
 
 }  // namespace Velmora::UI

@@ -5,5 +5,6 @@
 namespace Velmora::UI {
 
 void RegisterPanels(Engine::TypeRegistry& registry);
+void RegisterTutorials(Engine::TypeRegistry& registry);
 
 }  // namespace Velmora::UI
