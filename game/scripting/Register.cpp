@@ -274,6 +274,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterProgress(registry);
     Velmora::UI::RegisterPanels(registry);
     Velmora::UI::RegisterTutorials(registry);
+    Velmora::UI::RegisterWidgets(registry);
     Engine::AddBuiltContentCheck("Doable.NodeGraphs", &CheckNodeGraphs);
 }
 

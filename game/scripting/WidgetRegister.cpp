@@ -1,10 +1,13 @@
 #include "game/scripting/WidgetRegister.h"
 
+#include "game/scripting/ButtonBase.h"
 #include "game/scripting/Finger.h"
 #include "game/scripting/MovePanel.h"
 #include "game/scripting/PanelController.h"
 #include "game/scripting/PopupPanelManager.h"
 #include "game/scripting/ProgressBar.h"
+#include "game/scripting/PulsationObject.h"
+#include "game/scripting/ScrollRectContentFiller.h"
 
 namespace Velmora::UI {
 
@@ -66,6 +69,27 @@ void RegisterTutorials(Engine::TypeRegistry& registry) {
         .Base("Behaviour")
         .Field("skeleton", &Finger::skeleton)
         .Field("avaliable", &Finger::avaliable, true);
+}
+
+void RegisterWidgets(Engine::TypeRegistry& registry) {
+    registry.Component<ScrollRectItem>("ScrollRectItem")
+        .Base("Behaviour")
+        .Field("m_button", &ScrollRectItem::m_button)
+        .Field("m_image", &ScrollRectItem::m_image)
+        .Field("m_childImage", &ScrollRectItem::m_childImage)
+        .Field("m_childText", &ScrollRectItem::m_childText)
+        .Field("m_hideHolderImageIfNull", &ScrollRectItem::m_hideHolderImageIfNull, false);
+    registry.Component<ScrollRectContentFiller>("ScrollRectContentFiller")
+        .Base("Behaviour")
+        .Field("_scrollRect", &ScrollRectContentFiller::_scrollRect)
+        .Field("_prefab", &ScrollRectContentFiller::_prefab);
+    registry.Component<PulsationObject>("PulsationObject")
+        .Base("Behaviour")
+        .Field("duration", &PulsationObject::duration, 5.0f)
+        .Field("isActive", &PulsationObject::isActive, true)
+        .Method("StartPulsation", &PulsationObject::StartPulsation)
+        .Method("StopPulsation", &PulsationObject::StopPulsation);
+    registry.Component<ButtonBase>("ButtonBase").Base("Behaviour");
 }
 
 }  // namespace Velmora::UI
