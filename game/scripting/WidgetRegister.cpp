@@ -2,6 +2,7 @@
 
 #include "game/scripting/ButtonBase.h"
 #include "game/scripting/Finger.h"
+#include "game/scripting/FingerDemo.h"
 #include "game/scripting/MovePanel.h"
 #include "game/scripting/PanelController.h"
 #include "game/scripting/PopupPanelManager.h"
@@ -69,6 +70,11 @@ void RegisterTutorials(Engine::TypeRegistry& registry) {
         .Base("Behaviour")
         .Field("skeleton", &Finger::skeleton)
         .Field("avaliable", &Finger::avaliable, true);
+    registry.Component<Test>("Test")
+        .Base("Behaviour")
+        .Field("array", &Test::array)
+        .Field("array2", &Test::array2)
+        .Field("array3", &Test::array3);
 }
 
 void RegisterWidgets(Engine::TypeRegistry& registry) {

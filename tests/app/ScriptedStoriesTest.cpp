@@ -48,4 +48,12 @@ TEST(ScriptedStories, AMapLevelEndsInTheWinWindowAndTheMapShowsItsGoldAndStar) {
     EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "none");
 }
 
+TEST(ScriptedStories, TheFingerDemoWalksItsStepsHiddenAndShownWithoutAnError) {
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("finger-demo.script", kSource + "/tests/data/scenes/FingerDemo.scene.json"), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(log.Count("is missing"), 0u) << "the hand has every animation the hints play";
+    EXPECT_TRUE(log.Contains("script: active scene is FingerDemo"));
+}
+
 }  // namespace

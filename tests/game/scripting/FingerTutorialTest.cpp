@@ -10,6 +10,8 @@
 #include "engine/anim/AnimRegistration.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/Register.h"
+#include "engine/testing/InputDriver.h"
+#include "game/scripting/FingerDemo.h"
 #include "game/scripting/FingerHints.h"
 #include "game/scripting/FingerManager.h"
 #include "game/scripting/FingerTutorial.h"
@@ -284,6 +286,43 @@ TEST_F(Fingers, ThePoolReusesFreeFingersAndDropsDestroyedOnes) {
 
 TEST_F(Fingers, ATutorialOfNoStepsIsRefusedByName) {
     EXPECT_THROW(FingerTutorial(std::vector<FingerTutorial::Step>{}), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fingers, TheDemoHidesShowsAndSkipsOnRealTouches) {
+    Engine::Entity& demo = Engine::Entity::Create("FingerDemo");
+    demo.SetActive(false);
+    auto& test = demo.AddComponent<Vorn_Tutorials::Test>();
+    for (int i = 0; i < 3; ++i) {
+        Engine::Entity& point = Engine::Entity::Create("Point");
+        point.GetTransform().SetPosition({static_cast<float>(i), 1.0f, 0.0f});
+        test.array.emplace_back(&point.GetTransform());
+    }
+    test.array2.emplace_back(&Engine::Entity::Create("Side").GetTransform());
+    demo.SetActive(true);
+    FingerTutorial* tutorial = test.tutorial();
+    ASSERT_TRUE(tutorial);
+    ASSERT_EQ(tutorial->primitiveList().size(), 22u);
+    harness->Advance(0.5);
+    EXPECT_TRUE(tutorial->IsPlaying());
+    const auto& steps = tutorial->primitiveList();
+    Engine::Testing::InputDriver(*harness).Click({300, 300});
+    harness->Advance(0.2);
+    EXPECT_FALSE(tutorial->IsPlaying()) << "a left click hides the finger";
+    EXPECT_EQ(tutorial->activePrimitive(), steps[0].get());
+    Engine::Testing::InputDriver(*harness).Click({300, 300});
+    harness->Advance(0.2);
+    EXPECT_TRUE(tutorial->IsPlaying()) << "and the next shows it again";
+    // A touch counts on every frame it lasts: it toggles and skips once per frame.
+    Engine::Testing::InputDriver(*harness).Tap({300, 300});
+    harness->Advance(0.2);
+    size_t index = 0;
+    while (index < steps.size() && steps[index].get() != tutorial->activePrimitive()) ++index;
+    EXPECT_GT(index, 0u);
+    EXPECT_LT(index, steps.size());
 }
 
 }  // namespace
