@@ -1,6 +1,8 @@
 #include "game/scripting/WidgetRegister.h"
 
+#include "game/scripting/AutoScroll.h"
 #include "game/scripting/ButtonBase.h"
+#include "game/scripting/CountdownText.h"
 #include "game/scripting/Finger.h"
 #include "game/scripting/FingerDemo.h"
 #include "game/scripting/MovePanel.h"
@@ -8,6 +10,7 @@
 #include "game/scripting/PopupPanelManager.h"
 #include "game/scripting/ProgressBar.h"
 #include "game/scripting/PulsationObject.h"
+#include "game/scripting/ScrollButtons.h"
 #include "game/scripting/ScrollRectContentFiller.h"
 
 namespace Velmora::UI {
@@ -96,6 +99,32 @@ void RegisterWidgets(Engine::TypeRegistry& registry) {
         .Method("StartPulsation", &PulsationObject::StartPulsation)
         .Method("StopPulsation", &PulsationObject::StopPulsation);
     registry.Component<ButtonBase>("ButtonBase").Base("Behaviour");
+    registry.Record<ScrollButtons::ScrollButton>("ScrollButtons.ScrollButton")
+        .Field("button", &ScrollButtons::ScrollButton::button)
+        .Field("delta", &ScrollButtons::ScrollButton::delta);
+    registry.Component<ScrollButtons>("ScrollButtons")
+        .Base("Behaviour")
+        .Field("m_content", &ScrollButtons::m_content)
+        .Field("m_buttons", &ScrollButtons::m_buttons)
+        .Field("m_moveTime", &ScrollButtons::m_moveTime, 0.3f)
+        .Field("m_moveParams", &ScrollButtons::m_moveParams);
+    registry.Component<AutoScroll>("UI.AutoScroll")
+        .Base("Behaviour")
+        .Field("onScroll", &AutoScroll::onScroll)
+        .Field("interval", &AutoScroll::interval, 2.0f)
+        .Field("animationDuration", &AutoScroll::animationDuration, 1.0f)
+        .Field("oneWay", &AutoScroll::oneWay, false)
+        .Field("showMultiple", &AutoScroll::showMultiple, false)
+        .Field("resetOnEnable", &AutoScroll::resetOnEnable, true);
+    registry.Component<Widgets::CountdownText>("UI.CountdownText")
+        .Base("Behaviour")
+        .Field("text", &Widgets::CountdownText::text)
+        .Field("timeSpanMinutes", &Widgets::CountdownText::timeSpanMinutes, 60.0f);
+    registry.Component<Widgets::ImageSpriteSwitcher>("UI.ImageSpriteSwitcher")
+        .Base("Behaviour")
+        .Field("image", &Widgets::ImageSpriteSwitcher::image)
+        .Field("sprites", &Widgets::ImageSpriteSwitcher::sprites)
+        .Method("ChangeSprite", &Widgets::ImageSpriteSwitcher::ChangeSprite);
 }
 
 }  // namespace Velmora::UI

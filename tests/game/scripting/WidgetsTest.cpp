@@ -10,7 +10,10 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/foundation/Register.h"
+#include "game/scripting/AutoScroll.h"
 #include "game/scripting/ButtonBase.h"
+#include "game/scripting/CountdownText.h"
+#include "game/scripting/ScrollButtons.h"
 #include "game/scripting/PulsationObject.h"
 #include "game/scripting/Register.h"
 #include "game/scripting/ScrollRectContentFiller.h"
@@ -166,6 +169,102 @@ TEST_F(Widgets, ButtonBaseReportsItselfAndDropsEarlierCodeListeners) {
     Engine::Testing::InputDriver(*harness).Tap(Centre(button));
     EXPECT_EQ(reported, &base);
     EXPECT_EQ(early, 0);
+}
+
+TEST_F(Widgets, ScrollButtonStepsStayWithinTheContent) {
+    using Velmora::UI::ScrollButtons;
+    const Engine::Vector2 content{1000, 100}, viewport{400, 100};
+    const struct {
+        float from, delta, to;
+    } cases[] = {{200, 300, 500}, {500, 300, 600}, {100, -300, 0}, {600, 300, 600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        EXPECT_FLOAT_EQ(ScrollButtons::Clamped({c.from, 0}, {c.delta, 0}, content, viewport).x, c.to);
+    }
+}
+
+TEST_F(Widgets, AutoScrollStepsThroughItsItemsOnARealTimeTimer) {
+    struct Case {
+        bool oneWay, showMultiple;
+        size_t children;
+        std::vector<int> reported;
+    };
+    const Case cases[] = {{false, false, 4, {0, 1, 2, 3, 0, 1}}, {true, false, 5, {0, 1, 2, 3, 1, 2}},
+                          {true, true, 8, {0, 1, 2, 3, 1, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.children);
+        Engine::Entity& view = Engine::Entity::Create("Strip", canvas, true);
+        view.SetActive(false);
+        Engine::Entity& content = Engine::Entity::Create("Content", &view, true);
+        for (int i = 0; i < 4; ++i) Engine::Entity::Create("Item" + std::to_string(i), &content, true);
+        view.AddComponent<Engine::ScrollRect>().SetContent(content.GetRectTransform());
+        auto& scroll = view.AddComponent<Velmora::UI::AutoScroll>();
+        scroll.oneWay = c.oneWay;
+        scroll.showMultiple = c.showMultiple;
+        scroll.interval = 1.0f;
+        scroll.animationDuration = 0.5f;
+        std::vector<int> reported;
+        scroll.onScroll.AddListener([&](int i) { reported.push_back(i); });
+        view.SetActive(true);
+        EXPECT_EQ(content.ChildCount(), c.children);
+        harness->Advance(5.5);
+        EXPECT_EQ(reported, c.reported);
+        Engine::DestroyImmediate(&view);
+    }
+    Engine::Entity& lonely = Engine::Entity::Create("Lonely", canvas, true);
+    lonely.SetActive(false);
+    Engine::Entity& content = Engine::Entity::Create("Content", &lonely, true);
+    Engine::Entity::Create("Only", &content, true);
+    lonely.AddComponent<Engine::ScrollRect>().SetContent(content.GetRectTransform());
+    lonely.AddComponent<Velmora::UI::AutoScroll>();
+    lonely.SetActive(true);
+    harness->Advance(3.0);
+    EXPECT_TRUE(Log().Contains("needs at least two items", Engine::LogKind::Error));
+}
+
+TEST_F(Widgets, CountdownShowsTheTimeLeftAndStopsAtZero) {
+    using Velmora::UI::Widgets::CountdownText;
+    const struct {
+        double seconds;
+        const char* shown;
+    } cases[] = {{90 * 60, "01:30:00"}, {1500 * 60, "01:00:00"}, {59.2, "00:01:00"}, {0, "00:00:00"}, {-30, "00:00:00"}};
+    for (const auto& c : cases) EXPECT_EQ(CountdownText::Format(c.seconds), c.shown) << c.seconds;
+
+    Engine::Entity& entity = Engine::Entity::Create("Countdown", canvas, true);
+    entity.SetActive(false);
+    auto& text = entity.AddComponent<Engine::Text>();
+    entity.AddComponent<CountdownText>().timeSpanMinutes = 1.0f;
+    entity.SetActive(true);
+    EXPECT_EQ(text.GetText(), "00:01:00");
+    harness->Advance(61.0);
+    EXPECT_EQ(text.GetText(), "00:00:00");
+    harness->Advance(5.0);
+    EXPECT_EQ(text.GetText(), "00:00:00") << "never counts up again";
+}
+
+TEST_F(Widgets, SpriteSwitcherWrapsItsIdAndRefusesAnEmptyList) {
+    using Velmora::UI::Widgets::ImageSpriteSwitcher;
+    Engine::Entity& entity = Engine::Entity::Create("Switch", canvas, true);
+    auto& image = entity.AddComponent<Engine::Image>();
+    auto& switcher = entity.AddComponent<ImageSpriteSwitcher>();
+    switcher.image = &image;
+    auto a = Engine::Resources::Load<Engine::Sprite>("UI/Framework/Card");
+    auto b = Engine::Resources::Load<Engine::Sprite>("UI/Framework/ButtonAccept");
+    ASSERT_TRUE(a && b);
+    switcher.sprites = {a, b, nullptr};
+    switcher.ChangeSprite(4);
+    EXPECT_EQ(image.GetSprite(), b);
+    switcher.ChangeSprite(2);
+    EXPECT_FLOAT_EQ(image.GetColor().a, 0.0f) << "an empty entry is transparent";
+    switcher.ChangeSprite(-1);
+    EXPECT_FLOAT_EQ(image.GetColor().a, 0.0f);
+    switcher.ChangeSprite(0);
+    EXPECT_EQ(image.GetSprite(), a);
+    EXPECT_FLOAT_EQ(image.GetColor().a, 1.0f);
+    switcher.sprites.clear();
+    switcher.ChangeSprite(3);
+    EXPECT_EQ(image.GetSprite(), a);
+    EXPECT_TRUE(Log().Contains("has no sprites", Engine::LogKind::Error));
 }
 
 }  // namespace
