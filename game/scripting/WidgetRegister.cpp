@@ -10,6 +10,7 @@
 #include "game/scripting/PopupPanelManager.h"
 #include "game/scripting/ProgressBar.h"
 #include "game/scripting/PulsationObject.h"
+#include "game/scripting/SceneTutorial.h"
 #include "game/scripting/ScrollButtons.h"
 #include "game/scripting/ScrollRectContentFiller.h"
 
@@ -73,6 +74,8 @@ void RegisterTutorials(Engine::TypeRegistry& registry) {
         .Base("Behaviour")
         .Field("skeleton", &Finger::skeleton)
         .Field("avaliable", &Finger::avaliable, true);
+    registry.Enum<WhereToTapType>("WhereToTapType", {{"Tap", 0}, {"Wipe", 1}});
+    registry.Component<WhereToTap>("WhereToTap").Base("Behaviour").Field("sceneController", &WhereToTap::sceneController);
     registry.Component<Test>("Test")
         .Base("Behaviour")
         .Field("array", &Test::array)

@@ -16,6 +16,7 @@
 #include "game/scripting/FingerManager.h"
 #include "game/scripting/FingerTutorial.h"
 #include "game/scripting/Register.h"
+#include "game/scripting/SceneTutorial.h"
 #include "tests/framework/scenes/SceneTestSupport.h"
 
 namespace {
@@ -323,6 +324,36 @@ TEST_F(Fingers, TheDemoHidesShowsAndSkipsOnRealTouches) {
     while (index < steps.size() && steps[index].get() != tutorial->activePrimitive()) ++index;
     EXPECT_GT(index, 0u);
     EXPECT_LT(index, steps.size());
+}
+
+}  // namespace
+
+namespace {
+
+class HelpedScene : public BaseSceneTutorial {};
+
+TEST_F(Fingers, IdleHelpTapsAfterFiveScaledSecondsAndATouchHidesAndResetsIt) {
+    Engine::Entity& scene = Engine::Entity::Create("Scene");
+    auto& helped = scene.AddComponent<HelpedScene>();
+    Engine::Entity& tooth = Engine::Entity::Create("Tooth");
+    tooth.GetTransform().SetPosition({2, 1, 0});
+    helped.AddObjectsToHelp(&tooth, true);
+    helped.isAllowHelp = true;
+    auto* answer = scene.GetComponent<WhereToTap>();
+    ASSERT_TRUE(answer);
+    harness->Advance(3.0);
+    Engine::Testing::InputDriver(*harness).Tap({10, 10});  // resets the count
+    harness->Advance(4.5);
+    EXPECT_FALSE(answer->Finger());
+    harness->Advance(0.7);
+    ASSERT_TRUE(answer->Finger());
+    EXPECT_TRUE(answer->Finger()->IsPlaying());
+    EXPECT_NEAR(answer->Finger()->finger()->GetTransform().Position().x, 2.0f, 1e-3);
+    harness->Advance(4.0);
+    EXPECT_TRUE(answer->Finger()->IsPlaying()) << "one target, not once: the tap repeats";
+    Engine::Testing::InputDriver(*harness).Tap({10, 10});
+    EXPECT_FALSE(answer->Finger()->IsPlaying());
+    EXPECT_THROW(WhereToTap::CreateTip(static_cast<WhereToTapType>(7), tooth.GetTransform()), std::invalid_argument);
 }
 
 }  // namespace
