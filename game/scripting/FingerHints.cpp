@@ -29,7 +29,7 @@ Engine::PathOptions PathSettings(Engine::PathType type, PathMode mode) {
     switch (mode) {
         case PathMode::Ignore: options.orientation = Engine::PathOrientation::None; break;
         case PathMode::Full3D: options.orientation = Engine::PathOrientation::ToPath; break;
-        case PathMode::TopDown2D:
+        case PathMode::TopDown2D: options.orientation = Engine::PathOrientation::TopDown2D; break;
         case PathMode::Sidescroller2D: options.orientation = Engine::PathOrientation::ToPath2D; break;
     }
     return options;
