@@ -131,6 +131,8 @@ private:
         Quaternion rotation;
         if (options_.orientation == PathOrientation::ToPath2D)
             rotation = Quaternion::Euler(0.0f, 0.0f, std::atan2(direction.y, direction.x) * Mathf::Rad2Deg);
+        else if (options_.orientation == PathOrientation::TopDown2D)
+            rotation = Quaternion::Euler(0.0f, std::atan2(direction.x, direction.z) * Mathf::Rad2Deg, 0.0f);
         else
             rotation = Quaternion::LookRotation(direction, Vector3::Up());
         if (local_) transform_->SetLocalRotation(rotation);

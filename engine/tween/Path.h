@@ -16,6 +16,7 @@ enum class PathOrientation {
     None,      // the rotation is left alone
     ToPath,    // forward (+Z) looks ahead along the path, up kept towards +Y
     ToPath2D,  // right (+X) looks ahead along the path, turning about Z only: for sprites
+    TopDown2D,  // forward (+Z) looks ahead along the path in the XZ plane, turning about Y only
 };
 
 struct PathOptions {

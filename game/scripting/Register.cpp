@@ -312,6 +312,8 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterProgress(registry);
     RegisterFocus(registry);
     Velmora::UI::RegisterPanels(registry);
+    Velmora::UI::RegisterTutorials(registry);
+    Velmora::UI::RegisterWidgets(registry);
     Engine::AddBuiltContentCheck("Doable.NodeGraphs", &CheckNodeGraphs);
 }
 

@@ -5,5 +5,7 @@
 namespace Velmora::UI {
 
 void RegisterPanels(Engine::TypeRegistry& registry);
+void RegisterTutorials(Engine::TypeRegistry& registry);
+void RegisterWidgets(Engine::TypeRegistry& registry);
 
 }  // namespace Velmora::UI

@@ -91,4 +91,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PopObjectsRun,
                          testing::Values(PopKind{1, "Dandelion"}, PopKind{2, "Balloon"}, PopKind{7, "Bubble"}),
                          [](const testing::TestParamInfo<PopKind>& info) { return std::string(info.param.kind); });
 
+TEST(ScriptedStories, TheFingerDemoWalksItsStepsHiddenAndShownWithoutAnError) {
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("finger-demo.script", kSource + "/tests/data/scenes/FingerDemo.scene.json"), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(log.Count("is missing"), 0u) << "the hand has every animation the hints play";
+    EXPECT_TRUE(log.Contains("script: active scene is FingerDemo"));
+}
+
 }  // namespace

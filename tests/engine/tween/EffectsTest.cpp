@@ -163,6 +163,12 @@ TEST(TweenEffects, PathsPassThroughTheirWaypoints) {
     Tweens::Path(e.GetTransform(), {{0, 4, 0}}, 1.0f, {.orientation = PathOrientation::ToPath2D});
     h.Step(2);
     EXPECT_NEAR(e.GetTransform().EulerAngles().z, 90.0f, 1e-3f) << "right points up the path";
+
+    auto& car = Entity::Create("car");
+    Tweens::Path(car.GetTransform(), {{4, 3, 0}}, 1.0f, {.orientation = PathOrientation::TopDown2D});
+    h.Step(2);
+    EXPECT_NEAR(car.GetTransform().EulerAngles().y, 90.0f, 1e-3f) << "forward turns to +X about Y only";
+    EXPECT_NEAR(car.GetTransform().EulerAngles().z, 0.0f, 1e-3f);
 }
 
 }  // namespace
