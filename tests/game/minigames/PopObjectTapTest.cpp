@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Entity.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -23,6 +24,12 @@ enum class Kind { Balloon, Bubble, Dandelion };
 // The drag tests' screen: a 320 x 240 headless display under an orthographic camera of size 5.
 class PopObjectTaps : public FoundationTests::DragFixture {
 protected:
+    // Objects start at a random x, some past the screen's edge: a fixed seed keeps every case
+    // in view, run after run.
+    void SetUp() override {
+        FoundationTests::DragFixture::SetUp();
+        Engine::Random::SetSeed(20261229);
+    }
     // An object of the kind, set up as its template would be, flown into view.
     Velmora::MicroGameItem& Make(Kind kind) {
         Engine::Entity& entity = Engine::Entity::Create("Object");
