@@ -104,7 +104,9 @@ void GameWin::OnMoveCompleted() {
 void GameWin::ShowCoins() {
     if (Engine::Text* text = _coinsCount.Get()) {
         text->GetEntity().SetActive(true);
-        text->SetText("+" + std::to_string(_coins));
+        std::string shown = "+";  // appended: GCC 12 warns falsely (-Wrestrict) on "literal" + string
+        shown += std::to_string(_coins);
+        text->SetText(shown);
     }
     Pay();
 }

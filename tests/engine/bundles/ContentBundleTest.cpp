@@ -254,7 +254,12 @@ TEST(ContentBundle, DestroyingAnUnloadedBundleKeepsLoadedObjects) {
 TEST(ContentBundle, ReadsFromSeveralThreadsAtOnce) {
     BundleBuilder builder("many");
     for (int i = 0; i < 40; ++i) {
-        builder.AddAsset("a" + std::to_string(i), "TextAsset", "t/" + std::to_string(i) + ".txt",
+        std::string name = "a";  // appended: GCC 12 warns falsely (-Wrestrict) on "literal" + string
+        name += std::to_string(i);
+        std::string path = "t/";
+        path += std::to_string(i);
+        path += ".txt";
+        builder.AddAsset(name, "TextAsset", path,
                          Bytes(1000 + static_cast<std::size_t>(i), static_cast<std::uint8_t>('a' + i % 26)));
     }
     auto result = LoadBytes(BuildOrDie(builder));

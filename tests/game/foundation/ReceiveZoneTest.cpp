@@ -176,7 +176,9 @@ TEST_F(ReceiveZoneTest, TheRemovalFlagAndTheActionDecideWhetherTheEntryStays) {
         EXPECT_TRUE(eventsInTheFrame);
         EXPECT_EQ(zone->itemCount(), c.countAfter);
         EXPECT_EQ(Count("zoneEmptied"), c.emptied ? 1 : 0);
-        if (c.emptied) EXPECT_EQ(journal.back(), "zoneEmptied") << "emptied comes after itemReceived";
+        if (c.emptied) {
+            EXPECT_EQ(journal.back(), "zoneEmptied") << "emptied comes after itemReceived";
+        }
         EXPECT_EQ(entity == nullptr, c.action == Action::Destroy);
         if (entity) Engine::DestroyImmediate(entity.Get());
         Settle();
