@@ -39,10 +39,10 @@ PY
 total_failed=0
 for target in json_reader preference_file bundle_manifest bundle_archive remote_values; do
     findings=$dir/findings/$target
-    mkdir -p "$findings" "$dir/work/$target"
+    mkdir -p "$findings" "$dir/scratch/$target"
     log=$dir/$target.log
     if ASAN_OPTIONS=detect_leaks=1 "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=65536 -artifact_prefix="$findings/" -print_final_stats=1 "$dir/work/$target" "$corpus/$target" >"$log" 2>&1; then
+        -max_len=65536 -artifact_prefix="$findings/" -print_final_stats=1 "$dir/scratch/$target" "$corpus/$target" >"$log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
         echo "fuzz: $target: ${runs:-?} executions in ${seconds} s, nothing found"
     else
