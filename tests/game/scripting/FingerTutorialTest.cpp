@@ -18,6 +18,7 @@
 #include "game/scripting/Register.h"
 #include "game/scripting/SceneTutorial.h"
 #include "tests/framework/scenes/SceneTestSupport.h"
+#include "tests/game/scripting/ScriptingTestSupport.h"
 
 namespace {
 
@@ -28,13 +29,10 @@ class Fingers : public SceneTests::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            Engine::RegisterAnimTypes(Engine::TypeRegistry::Get());
-            Velmora::Register(Engine::TypeRegistry::Get());
-            Doable::Register(Engine::TypeRegistry::Get());
-            registered = true;
-        }
+        static bool animRegistered = false;
+        if (!animRegistered) Engine::RegisterAnimTypes(Engine::TypeRegistry::Get());
+        animRegistered = true;
+        ScriptingTests::RegisterGameTypesOnce();
         FingerManager::UseTemplate(Engine::Resources::LoadTemplate(FingerManager::kFingerTemplate));
         FingerUtils::TAP_ANIM_LENGTH = 0.5f;
         FingerUtils::SWIPE_ANIM_LEENGTH = 1.0f;

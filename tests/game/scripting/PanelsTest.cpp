@@ -16,6 +16,7 @@
 #include "game/scripting/ProgressBar.h"
 #include "game/scripting/Register.h"
 #include "tests/framework/scenes/SceneTestSupport.h"
+#include "tests/game/scripting/ScriptingTestSupport.h"
 
 namespace {
 
@@ -32,14 +33,8 @@ class Panels : public SceneTests::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            Velmora::Register(Engine::TypeRegistry::Get());
-            Doable::Register(Engine::TypeRegistry::Get());
-            registered = true;
-        }
-        if (!Engine::FindObjectOfType<Engine::EventSystem>())
-            Engine::Entity::Create("EventSystem").AddComponent<Engine::EventSystem>();
+        ScriptingTests::RegisterGameTypesOnce();
+        ScriptingTests::EnsureEventSystem();
     }
 
     TogglePanel& MakeToggle() {

@@ -18,6 +18,7 @@
 #include "game/scripting/Register.h"
 #include "game/scripting/ScrollRectContentFiller.h"
 #include "tests/framework/scenes/SceneTestSupport.h"
+#include "tests/game/scripting/ScriptingTestSupport.h"
 
 namespace {
 
@@ -28,14 +29,8 @@ class Widgets : public SceneTests::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            Velmora::Register(Engine::TypeRegistry::Get());
-            Doable::Register(Engine::TypeRegistry::Get());
-            registered = true;
-        }
-        if (!Engine::FindObjectOfType<Engine::EventSystem>())
-            Engine::Entity::Create("EventSystem").AddComponent<Engine::EventSystem>();
+        ScriptingTests::RegisterGameTypesOnce();
+        ScriptingTests::EnsureEventSystem();
         canvas = &Engine::Entity::Create("Canvas", nullptr, true);
         canvas->AddComponent<Engine::Canvas>();
         canvas->AddComponent<Engine::GraphicRaycaster>();

@@ -18,6 +18,7 @@
 #include "game/scripting/SupportGameWin.h"
 #include "game/scripting/Wallet.h"
 #include "tests/framework/media/MediaTestSupport.h"
+#include "tests/game/scripting/ScriptingTestSupport.h"
 
 namespace {
 
@@ -30,14 +31,11 @@ class WinWindow : public MediaTests::MediaFixture {
 protected:
     void SetUp() override {
         MediaFixture::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            Engine::RegisterAnimTypes(Engine::TypeRegistry::Get());
-            Velmora::Register(Engine::TypeRegistry::Get());
-            Doable::Register(Engine::TypeRegistry::Get());
-            registered = true;
-        }
-        if (!Engine::FindObjectOfType<Engine::EventSystem>()) Engine::Entity::Create("EventSystem").AddComponent<Engine::EventSystem>();
+        static bool animRegistered = false;
+        if (!animRegistered) Engine::RegisterAnimTypes(Engine::TypeRegistry::Get());
+        animRegistered = true;
+        ScriptingTests::RegisterGameTypesOnce();
+        ScriptingTests::EnsureEventSystem();
     }
 
     GameWin& OpenableWindow() {
