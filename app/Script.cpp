@@ -81,7 +81,19 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, cons
         ScriptLine line;
         line.number = number;
         if (!(words >> line.command)) continue;
-        for (std::string word; words >> word;) line.args.push_back(word);
+        // An argument in double quotes may hold spaces: tap-on "Test Push".
+        for (std::string word; words >> word;) {
+            if (word.front() == '"') {
+                std::string rest;
+                while (word.size() < 2 || word.back() != '"') {
+                    if (!std::getline(words, rest, '"')) break;
+                    word += rest + '"';
+                }
+                if (word.size() >= 2 && word.back() == '"') word = word.substr(1, word.size() - 2);
+                else errors.push_back(fileName + ":" + std::to_string(number) + ": an argument's quote is not closed");
+            }
+            line.args.push_back(word);
+        }
         if (!ScriptCommands::Has(line.command)) {
             errors.push_back(fileName + ":" + std::to_string(number) + ": unknown command '" + line.command + "'");
             continue;

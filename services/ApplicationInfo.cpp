@@ -10,6 +10,8 @@
 #include "engine/core/Resources.h"
 #include "framework/core/ConstSettings.h"
 #include "framework/core/Utils.h"
+#include "services/HouseAdvert.h"
+#include "services/StorePages.h"
 
 namespace Vorn::AppStore {
 namespace {
@@ -17,6 +19,34 @@ namespace {
 std::optional<ApplicationInfo>& Kept() {
     static std::optional<ApplicationInfo> kept;
     return kept;
+}
+
+// The callbacks of the refresh that is running; none when no refresh runs.
+std::optional<std::vector<ApplicationInfo::UpdateCallback>>& Running() {
+    static std::optional<std::vector<ApplicationInfo::UpdateCallback>> running;
+    return running;
+}
+
+std::string CachePath() { return Engine::Platform::TemporaryCachePath() + "/AppStoreInfo.json"; }
+
+void OnCurrentInfoUpdated(const std::optional<ApplicationInfo>& info) {
+    if (info) {
+        Kept() = info;
+        if (Engine::Platform::Kind() != Engine::PlatformKind::Editor) {
+            Utils::SetCurrentTimeToPref(ApplicationInfo::updateTimeStampPref);
+            try {
+                if (!Engine::Platform::WriteFile(CachePath(), info->ToJson()))
+                    throw std::runtime_error("cannot write " + CachePath());
+            } catch (...) {
+                Utils::LogException(std::current_exception(), "Save Curren Application info to cache");
+            }
+        }
+    }
+    auto callbacks = std::move(Running()).value_or(std::vector<ApplicationInfo::UpdateCallback>{});
+    Running().reset();
+    const ApplicationInfo* result = info ? &*Kept() : nullptr;
+    for (auto& callback : callbacks)
+        if (callback) callback(result);
 }
 
 std::string TextOf(const nlohmann::json& object, const char* key) {
@@ -28,7 +58,7 @@ std::string TextOf(const nlohmann::json& object, const char* key) {
 }
 
 std::optional<ApplicationInfo> FromCache() {
-    const std::string file = Engine::Platform::TemporaryCachePath() + "/AppStoreInfo.json";
+    const std::string file = CachePath();
     if (!Engine::Platform::FileExists(file)) return std::nullopt;
     try {
         auto text = Engine::Platform::ReadFile(file);
@@ -82,6 +112,11 @@ ApplicationInfo ApplicationInfo::Parse(std::string_view json) {
     info.description = TextOf(document, "description").substr(0, 8000);
     info.version = TextOf(document, "version").substr(0, 40);
     info.artworkUrl100 = TextOf(document, "artworkUrl100").substr(0, 2048);
+    if (auto shots = document.find("ipadScreenshotUrls"); shots != document.end() && shots->is_array())
+        for (const auto& shot : *shots)
+            if (shot.is_string() && info.ipadScreenshotUrls.size() < 10)
+                info.ipadScreenshotUrls.push_back(shot.get<std::string>().substr(0, 2048));
+    if (auto off = document.find("updateDisabled"); off != document.end() && off->is_boolean()) info.updateDisabled = off->get<bool>();
     return info;
 }
 
@@ -102,6 +137,53 @@ const ApplicationInfo* ApplicationInfo::GetCurrent() {
     return kept ? &*kept : nullptr;
 }
 
-void ApplicationInfo::ResetCurrent() { Kept().reset(); }
+void ApplicationInfo::ResetCurrent() {
+    Kept().reset();
+    Running().reset();
+}
+
+bool ApplicationInfo::UpdateCurrent(UpdateCallback callback, bool force) {
+    if (Running()) {
+        Running()->push_back(std::move(callback));
+        return true;
+    }
+    if (!force && !Utils::HasTimePassed(updateTimeStampPref, 2, true)) {
+        if (callback) callback(GetCurrent());
+        return false;
+    }
+    const bool android = Utils::GetTargetPlatform() == Engine::PlatformKind::Android;
+    const bool ios = Utils::GetTargetPlatform() == Engine::PlatformKind::IOS;
+    const std::string bundle = Engine::Platform::ApplicationId();
+    if ((!android && !ios) || !ConstSettings::IsPackageId(bundle)) {
+        // No store of our own to ask (or an identifier no request may carry).
+        if (callback) callback(GetCurrent());
+        return false;
+    }
+    Running().emplace().push_back(std::move(callback));
+    const auto& hosts = ADS::LastPageAd::hosts();
+    const std::string url = android ? hosts.androidStore + "/store/apps/details?id=" + bundle + "&hl=en"
+                                    : hosts.iosLookup + "/en/lookup?bundleId=" + bundle;
+    ADS::LastPageAd::Fetch(url, [android, bundle](std::optional<std::string> page) {
+        std::optional<ApplicationInfo> info;
+        if (page && !page->empty()) info = android ? ADS::StorePages::ParseAndroidAppPage(*page) : ADS::StorePages::ParseIOSLookup(*page);
+        if (info) info->bundleId = bundle;
+        OnCurrentInfoUpdated(info);
+    });
+    return Running().has_value();
+}
+
+std::string ApplicationInfo::ToJson() const {
+    nlohmann::ordered_json out;
+    out["artworkUrl100"] = artworkUrl100;
+    out["ipadScreenshotUrls"] = ipadScreenshotUrls;
+    out["trackName"] = trackName;
+    out["description"] = description;
+    out["trackId"] = trackId;
+    out["artistId"] = artistId;
+    out["version"] = version;
+    out["bundleId"] = bundleId;
+    out["updateDisabled"] = updateDisabled;
+    return out.dump();
+}
 
 }  // namespace Vorn::AppStore

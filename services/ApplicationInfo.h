@@ -6,6 +6,7 @@
 // "iOSAppStoreInfo" on iOS; none elsewhere). A source that cannot be read or parsed is
 // logged and the next one is tried; with none the result is null, and the next call tries
 // again. Main thread only.
+#include <functional>
 #include <optional>
 #include <vector>
 #include <string>
@@ -41,8 +42,19 @@ struct ApplicationInfo {
 
     // The kept listing, or null.
     static const ApplicationInfo* GetCurrent();
-    // Forgets the kept listing, so the next GetCurrent reads the sources again.
+    // Forgets the kept listing (and any running refresh), so the next GetCurrent reads the
+    // sources again.
     static void ResetCurrent();
+
+    // Refreshes the own listing from the store page (Android) or the store's lookup by bundle
+    // id (iOS), in English, at most every two days unless `force`d. Without a refresh due the
+    // callback runs at once with GetCurrent(); while one runs, callbacks join it and run with
+    // its result (null when it failed). A new listing is kept and, outside the editor, stamped
+    // and written to "AppStoreInfo.json". True while a refresh is running after the call.
+    using UpdateCallback = std::function<void(const ApplicationInfo*)>;
+    static bool UpdateCurrent(UpdateCallback callback, bool force = false);
+    // Its JSON form, the fields in declaration order (the cache file).
+    std::string ToJson() const;
     // A listing from its JSON form ({"bundleId": "...", "trackId": 123, ...}); throws
     // std::invalid_argument for text that is no such object. Ids that do not have their form
     // are left empty, texts are bounded.

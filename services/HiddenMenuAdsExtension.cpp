@@ -115,7 +115,8 @@ float HiddenMenuAdsExtension::Build(float y) {
     auto& row = AddHorizontal(*content, 75.0f, y);
     for (int index = 0; index < ads.Builder().ManagerCount(); ++index)
         AddButton(row, "Open Debugger " + std::to_string(index), [index] {
-            if (auto manager = Engine::Services::Registry::Ads().Builder().ManagerAt(index)) manager->OpenDebugger();
+            auto manager = Engine::Services::Registry::Ads().Builder().ManagerAt(index);
+            if (auto open = manager ? manager->FindOperation("TryOpenDebugger") : nullptr) open();
         });
     AddButton(row, "ValidateAd", [] {
         if (auto manager = Engine::Services::Registry::Ads().Builder().Manager()) manager->ValidateIntegration();

@@ -60,9 +60,11 @@ public:
     static std::optional<Engine::Services::HouseAdContent> ParseCache(std::string_view text);
     static std::string ToJson(const Engine::Services::HouseAdContent& content);
 
+    // One store page with the browser identification, bounded; none (warned) on failure.
+    static void Fetch(const std::string& url, std::function<void(std::optional<std::string>)> done);
+
 private:
     static void Give(const Engine::Services::HouseAdContent& content);
-    static void Fetch(const std::string& url, std::function<void(std::optional<std::string>)> done);
 };
 
 }  // namespace Vorn::ADS

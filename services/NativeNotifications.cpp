@@ -10,7 +10,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/services/NativePlugins.h"
+#include "framework/core/CanvasConstructor.h"
 #include "framework/core/DelayedCallHandler.h"
+#include "framework/core/HiddenMenuExtension.h"
 
 namespace Vorn {
 namespace {
@@ -175,6 +177,25 @@ void NativeNotifications::RestorePausedNotifications() { CallNative("restoreNoti
 std::optional<std::string> NativeNotifications::GetLaunchIntent() { return CallText("getLastIntentContent"); }
 std::optional<std::string> NativeNotifications::GetAllNotifications() { return CallText("getAllSavedNotificationsString"); }
 void NativeNotifications::CancelObsoleteNotifications() { CallNative("cancelObsoleteNotifications", {}); }
+
+void NativeNotifications::AddTestButtonToHiddenMenu(Engine::RectTransform& row) {
+    CanvasConstructor::AddButton(row, "Test Push", [] {
+        Builder(10020, "Test Title", "Test message", false).DelayMillis(10000).Build();
+        Engine::Platform::Quit();
+    });
+}
+
+void NativeNotifications::AddActiveNotificationInfoToHiddenMenu(std::string& text) {
+    text += "Notifications: " + GetAllNotifications().value_or(std::string()) + "\n";
+}
+
+void NativeNotifications::RegisterHiddenMenu(Engine::TypeRegistry& registry) {
+    Utility::HiddenMenuExtensions::AddUtility(registry, "Vorn.NativeNotifications", "AddTestButtonToHiddenMenu", 0,
+                                              &AddTestButtonToHiddenMenu);
+    Utility::HiddenMenuExtensions::AddBuildInfo(registry, "Vorn.NativeNotifications",
+                                                "AddActiveNotificationInfoToHiddenMenu", 0,
+                                                &AddActiveNotificationInfoToHiddenMenu);
+}
 
 void NativeNotifications::Notify(const std::string& title, const std::string& message, int64_t delayMillis,
                                  int64_t repeatMillis, const std::string& intentInfo, bool sound, bool,

@@ -17,6 +17,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Platform.h"
 
+namespace Engine {
+class RectTransform;
+class TypeRegistry;
+}  // namespace Engine
+
 namespace Vorn {
 
 class NativeNotifications {
@@ -74,6 +79,13 @@ public:
     static std::optional<std::string> GetLaunchIntent();
     static std::optional<std::string> GetAllNotifications();
     static void CancelObsoleteNotifications();
+
+    // Developer-menu rows: "Test Push" schedules a test notification ten seconds ahead and
+    // quits at once, so it arrives with the game closed; the information text lists what the
+    // plugin has scheduled.
+    static void AddTestButtonToHiddenMenu(Engine::RectTransform& row);
+    static void AddActiveNotificationInfoToHiddenMenu(std::string& text);
+    static void RegisterHiddenMenu(Engine::TypeRegistry& registry);
     // Older callers; `vibrate` is not used.
     static void Notify(const std::string& title, const std::string& message, int64_t delayMillis, int64_t repeatMillis,
                        const std::string& intentInfo, bool sound, bool vibrate, const std::string& url,

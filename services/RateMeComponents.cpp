@@ -85,6 +85,7 @@ void RateButtonScript::Awake() {
 void RateButtonScript::OnEnable() {
     if (ignoreStars) return;
     if (auto* button = btn.Get()) button->SetInteractable(false);
+    if (auto* clip = animator.Get()) clip->SetEnabled(false);
     StarScript::OnStarClicked() += Engine::Delegate<void(bool, float)>::Bind(this, &RateButtonScript::OnAnyStar);
 }
 
@@ -94,6 +95,7 @@ void RateButtonScript::OnDisable() {
 
 void RateButtonScript::OnAnyStar(bool, float) {
     if (auto* button = btn.Get()) button->SetInteractable(true);
+    if (auto* clip = animator.Get()) clip->SetEnabled(true);
 }
 
 void RateButtonScript::Click() {

@@ -9,6 +9,7 @@
 //   CloseButton      closes the dialog; with nobody listening, goes to the first scene
 //   StarsBlockRateMe pulses the row every 5 s until a star is pressed
 #include "engine/core/Component.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/ui/Button.h"
@@ -67,6 +68,8 @@ private:
 class RateButtonScript : public Engine::Behaviour {
 public:
     bool ignoreStars = false;
+    // Optional: held still until the first star, then played (a pulse inviting the tap).
+    Engine::Ref<Engine::Animator> animator;
     static Vorn::SafeEventAccess<void()> OnRateClicked() { return {rateClicked}; }
 
 protected:

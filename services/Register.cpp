@@ -88,7 +88,8 @@ void RegisterServices(Engine::TypeRegistry& registry) {
     registry.Component<RateMePlugin::StarScript>("StarScript").Base("Behaviour").Field("positive", &RateMePlugin::StarScript::positive, false);
     registry.Component<RateMePlugin::RateButtonScript>("RateButtonScript")
         .Base("Behaviour")
-        .Field("ignoreStars", &RateMePlugin::RateButtonScript::ignoreStars, false);
+        .Field("ignoreStars", &RateMePlugin::RateButtonScript::ignoreStars, false)
+        .Field("animator", &RateMePlugin::RateButtonScript::animator);
     registry.Component<RateMePlugin::CloseButton>("CloseButton").Base("Behaviour");
     registry.Component<RateMePlugin::StarsBlockRateMe>("StarsBlockRateMe")
         .Base("Behaviour")
@@ -99,6 +100,8 @@ void RegisterServices(Engine::TypeRegistry& registry) {
     registry.Component<RewardedVideo>("RewardedVideo").Base("Behaviour").Method("RewardedVideoShow", &RewardedVideo::RewardedVideoShow);
     Utility::HiddenMenuExtensions::AddBuildInfo(registry, "RateMePlugin.RateMeModule", "AddRateMeInfoToHiddenMenu", 0,
                                        &RateMePlugin::RateMeModule::AddRateMeInfoToHiddenMenu);
+
+    NativeNotifications::RegisterHiddenMenu(registry);
 
     SceneManagement::SceneLoaderBase::InitializeSceneOffer<SceneManagement::InterstitialAdsOffer>(registry);
 

@@ -13,31 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/ImageEncoding.h"
 #include "engine/render/SdlLifetime.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
-
-// An SDL stream that appends everything written to `bytes`.
-SDL_RWops* MemoryWriter(std::vector<std::uint8_t>& bytes) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &bytes;
-    rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size()); };
-    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 { return self->size(self); };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        auto& out = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
-        const auto* from = static_cast<const std::uint8_t*>(data);
-        out.insert(out.end(), from, from + size * count);
-        return count;
-    };
-    rw->close = [](SDL_RWops*) { return 0; };
-    return rw;
-}
-
 
 Display* current = nullptr;
 bool dummyDriverSetByUs = false;
@@ -305,21 +286,12 @@ std::vector<std::uint8_t> Display::ReadPixels() {
 bool Display::WritePng(const std::string& path) {
     std::vector<std::uint8_t> pixels;
     if (!ReadPixels(pixels)) return false;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Error(std::string("Display: screenshot '") + path + "': " + SDL_GetError());
-        return false;
-    }
     // Encoded in memory and written by us: the image library does not see a write the disk
     // refuses, and would report a truncated file as saved.
-    std::vector<std::uint8_t> png;
-    SDL_RWops* rw = MemoryWriter(png);
-    const int rc = rw ? IMG_SavePNG_RW(surface, rw, 0) : -1;
-    if (rw) SDL_FreeRW(rw);
-    SDL_FreeSurface(surface);
-    if (rc != 0 || png.empty()) {
-        Log::Error("Display: cannot encode screenshot '" + path + "': " + IMG_GetError());
+    std::string why;
+    const std::vector<std::uint8_t> png = EncodeImage(pixels.data(), width_, height_, ImageFormat::Png, 0, why);
+    if (png.empty()) {
+        Log::Error("Display: cannot encode screenshot '" + path + "': " + why);
         return false;
     }
     std::error_code ec;

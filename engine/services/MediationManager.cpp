@@ -65,6 +65,11 @@ void MediationManager::OpenDebugger() {
     DebuggerOpened();
 }
 
+std::function<void()> MediationManager::FindOperation(std::string_view name) {
+    if (name == "TryOpenDebugger" && HasDebugger()) return [this] { OpenDebugger(); };
+    return {};
+}
+
 void MediationManager::ValidateIntegration() {
     Record("ValidateIntegration()");
     IntegrationValidated();

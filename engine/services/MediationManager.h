@@ -4,8 +4,10 @@
 // The public calls are the same on every back end and are made on the main thread; a back
 // end only decides how an accepted show plays out (Present) and when adverts load.
 #include <map>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/services/AdEventRelay.h"
 #include "engine/services/AdSettings.h"
@@ -39,6 +41,9 @@ public:
     void SetHouseAdContent(const HouseAdContent& content);
     const HouseAdContent& GetHouseAdContent() const { return houseAd_; }
     void OpenDebugger();
+    // An operation of this SDK version looked up by its name ("TryOpenDebugger"), for callers
+    // that must work with versions lacking it; empty when this manager has no such operation.
+    std::function<void()> FindOperation(std::string_view name);
     // Checks the SDK's set-up and logs what it finds (the developer menu offers it).
     void ValidateIntegration();
 
@@ -58,6 +63,8 @@ protected:
     virtual void Present(AdFormat format) = 0;
     virtual void BannerCreated(const std::shared_ptr<BannerView>&) {}
     virtual void DebuggerOpened() {}
+    // Whether this SDK version can open its debugger at all.
+    virtual bool HasDebugger() const { return true; }
     virtual void IntegrationValidated() {}
     // Every public call, in the form "Show(Rewarded)"; debug mode logs them.
     virtual void Record(const std::string& call);

@@ -12,6 +12,7 @@
 #include "app/Run.h"
 #include "app/Script.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/EventSystem.h"
@@ -79,6 +80,19 @@ TEST(ScriptedGate, AWrongCodeLeavesTheGateShut) {
                                                                  "wait 0.5\ntap-on Close\nquit\n")),
               1);
     EXPECT_TRUE(log.Contains("no active entity named or labelled 'Close'", Engine::LogKind::Error));
+}
+
+// The developer menu's "Test Push" on a phone: the test notification is handed to the plugin
+// ten seconds ahead and the game closes at once, so it arrives with the game closed.
+TEST(ScriptedGate, TestPushSchedulesTheTestNotificationAndClosesTheGame) {
+    Engine::Platform::State().kind = Engine::PlatformKind::Android;
+    Engine::Testing::LogCapture log;
+    const int code = RunScript(InlineScript("test-push", kOpenGate + "tap-on InputField\ntype 9174\ntap-on Enter\n"
+                                                                    "wait 0.5\ntap-on \"Test Push\"\nwait 2\n"));
+    Engine::Platform::Reset();
+    EXPECT_EQ(code, 1) << "the game closed before the script's last wait";
+    EXPECT_TRUE(log.Contains("the game closing"));
+    EXPECT_TRUE(log.Contains(R"(Notification: would schedule {"id":10020,"title":"Test Title","message":"Test message")"));
 }
 
 // A piece that records where a finger drag began and what lay under it when it ended.

@@ -195,3 +195,39 @@ TEST_F(HouseAdvertTest, BadPagesAndABadCacheLeaveTheDefaultAdvert) {
 }
 
 }  // namespace
+
+namespace {
+
+// The own listing refreshed from the store: once every two days, callers joining a running
+// refresh, and a failed refresh keeping what was known.
+TEST_F(HouseAdvertTest, TheOwnListingRefreshesFromItsPageAndCallersJoinARunningRefresh) {
+    using Vorn::AppStore::ApplicationInfo;
+    Engine::Prefs::DeleteKey(ApplicationInfo::updateTimeStampPref);
+    std::vector<std::string> heard;
+    auto listen = [&heard](const ApplicationInfo* info) { heard.push_back(info ? info->trackName : "none"); };
+
+    EXPECT_TRUE(ApplicationInfo::UpdateCurrent(listen));
+    EXPECT_TRUE(ApplicationInfo::UpdateCurrent(listen)) << "joins the running refresh";
+    EXPECT_TRUE(heard.empty());
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(heard, (std::vector<std::string>{"Tooth Friends", "Tooth Friends"}));
+    EXPECT_EQ(hits_, 1);
+    ASSERT_NE(ApplicationInfo::GetCurrent(), nullptr);
+    EXPECT_EQ(ApplicationInfo::GetCurrent()->bundleId, "com.velmora.dentistclinic");
+    std::ifstream cached(cache_ / "AppStoreInfo.json");
+    const std::string text((std::istreambuf_iterator<char>(cached)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(ApplicationInfo::Parse(text).trackName, "Tooth Friends") << "the cache reads back";
+
+    EXPECT_FALSE(ApplicationInfo::UpdateCurrent(listen)) << "refreshed less than two days ago";
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(hits_, 1);
+
+    appPage_ = "<html>under maintenance</html>";
+    EXPECT_TRUE(ApplicationInfo::UpdateCurrent(listen, true));
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(heard.back(), "none");
+    EXPECT_EQ(ApplicationInfo::GetCurrent()->trackName, "Tooth Friends") << "a failed refresh keeps the listing";
+    EXPECT_FALSE(ApplicationInfo::UpdateCurrent(listen)) << "and a new refresh may start again later";
+}
+
+}  // namespace

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefs.h"
+#include "engine/testing/InputDriver.h"
+#include "engine/ui/Button.h"
 #include "services/RateMeModule.h"
 #include "services/RateMeOffer.h"
 #include "tests/services/SceneServicesTestSupport.h"
@@ -65,6 +69,25 @@ TEST_F(RateMeTest, EachAnswerIsCountedOnceAndTheDialogCloses) {
         EXPECT_EQ(closes, 1);
         EXPECT_FALSE(RateMeModule::IsVisible());
     }
+}
+
+TEST_F(RateMeTest, TheRateButtonWaitsStillForAStarThenPulses) {
+    ASSERT_TRUE(RateMeModule::SetDialogueState(DialogState::ShowTemplateOnly));
+    harness->Step(2);
+    Engine::Entity* rate = Engine::Entity::Find("Rate");
+    ASSERT_NE(rate, nullptr);
+    auto* button = rate->GetComponent<Engine::Button>();
+    auto* pulse = rate->GetComponent<Engine::Animator>();
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_FALSE(pulse->IsEnabled());
+
+    Engine::Entity* star = Engine::Entity::Find("Star4");
+    ASSERT_NE(star, nullptr);
+    const auto at = star->GetTransform().Position();
+    Engine::Testing::InputDriver(*harness).Tap({at.x, at.y});
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_TRUE(pulse->IsEnabled());
 }
 
 TEST_F(RateMeTest, TheLimitsHoldAcrossRuns) {

@@ -3,6 +3,8 @@
 // tests/data/services/Scenes and the game's own resources, a network, and real transitions.
 #include <string>
 
+#include "engine/anim/AnimRegistration.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ContentRoot.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -14,10 +16,13 @@
 #include "engine/ui/Register.h"
 #include "framework/core/Register.h"
 #include "framework/core/VornSettings.h"
+#include "framework/media/Register.h"
 #include "framework/scenes/Register.h"
 #include "framework/scenes/SceneLoader.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "framework/scenes/ServiceFade.h"
+#include "game/foundation/Register.h"
+#include "game/scripting/Register.h"
 #include "services/Register.h"
 #include "tests/services/ServicesTestSupport.h"
 
@@ -30,12 +35,17 @@ protected:
         if (!registered) {
             auto& registry = Engine::TypeRegistry::Get();
             Engine::RegisterCoreTypes(registry);
+            Engine::RegisterAudioTypes(registry);
             Engine::RegisterRenderTypes(registry);
             Engine::RegisterInputTypes(registry);
             Engine::RegisterUiTypes(registry);
+            Engine::RegisterAnimTypes(registry);
             Engine::RegisterPhysicsTypes(registry);
             Vorn::Register(registry);
             Vorn::SceneManagement::Register(registry);
+            Vorn::Audio::Register(registry);
+            Velmora::Register(registry);
+            Doable::Register(registry);
             Vorn::RegisterServices(registry);
             registered = true;
         }
