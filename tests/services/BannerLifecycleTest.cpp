@@ -3,6 +3,10 @@
 #include <string>
 
 #include "engine/core/Entity.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "services/BannerListener.h"
 #include "framework/core/OrderedViewsManager.h"
 #include "services/BannerLifecycle.h"
 #include "tests/services/SceneServicesTestSupport.h"
@@ -112,6 +116,47 @@ TEST_F(BannerLifecycleTest, AReplacedLifecycleTakesOverTheStateAndTheOldOneIsSil
     EXPECT_FALSE(BannerOn());
     ASSERT_TRUE(SwitchTo("MainMenu"));
     EXPECT_TRUE(BannerOn());
+}
+
+}  // namespace
+
+namespace {
+
+// The panel under the banner takes the touches that land on the banner, wherever it sits, and
+// none once the banner is gone.
+TEST_F(BannerLifecycleTest, ThePanelColliderCoversTheBannerAndShrinksAwayWithIt) {
+    ASSERT_TRUE(SwitchTo("MainMenu"));
+    ASSERT_TRUE(BannerOn());
+    Engine::Entity& cameraEntity = Engine::Entity::Create("Main Camera", nullptr, true);
+    cameraEntity.SetTag("MainCamera");
+    cameraEntity.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = cameraEntity.AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(5.0f);
+    Engine::Entity& panel = Engine::Entity::Create("BannerPanel", nullptr, false);
+    panel.AddComponent<Engine::BoxCollider2D>();
+    panel.AddComponent<Vorn::ADS::BannerPannelCollider>();
+    panel.SetActive(true);
+    harness->Step();
+
+    const auto bannerPoint = [&](float share) {  // a point inside the banner, `share` up its height
+        const auto rect = AdsManager::bannerView()->PixelRect();
+        const auto world = camera.ScreenToWorldPoint({rect.x + rect.width / 2.0f, rect.y + rect.height * share, 0.0f});
+        return Engine::Vector2{world.x, world.y};
+    };
+    for (BannerPosition position : {BannerPosition::BottomCenter, BannerPosition::TopCenter}) {
+        SCOPED_TRACE(static_cast<int>(position));
+        AdsManager::HideSmallBanner();  // the panel follows the banner each time it shows
+        AdsManager::SetBannerPosition(position);
+        AdsManager::ShowSmallBanner();
+        harness->Step(2);
+        ASSERT_EQ(Where(), position);
+        for (float share : {0.1f, 0.5f, 0.9f})
+            EXPECT_EQ(Engine::Physics2D::OverlapPoint(bannerPoint(share)), panel.GetComponent<Engine::BoxCollider2D>());
+        EXPECT_EQ(Engine::Physics2D::OverlapPoint({0.0f, 0.0f}), nullptr) << "the middle of the screen stays free";
+    }
+    AdsManager::HideSmallBanner();
+    harness->Step(2);
+    EXPECT_EQ(Engine::Physics2D::OverlapPoint(bannerPoint(0.5f)), nullptr);
 }
 
 }  // namespace

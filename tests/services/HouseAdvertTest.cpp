@@ -231,3 +231,45 @@ TEST_F(HouseAdvertTest, TheOwnListingRefreshesFromItsPageAndCallersJoinARunningR
 }
 
 }  // namespace
+
+namespace {
+
+// On iOS the developer page names the first app by its numeric id and the store's lookup
+// service gives its listing as JSON; the advert links through the developer's link service.
+TEST_F(HouseAdvertTest, OnIOSTheDeveloperPageAndTheLookupMakeTheAdvert) {
+    Engine::Platform::State().kind = Engine::PlatformKind::IOS;
+    Vorn::AppStore::ApplicationInfo::ResetCurrent();
+    std::ofstream(cache_ / "AppStoreInfo.json", std::ios::trunc)
+        << R"({"bundleId": "com.velmora.dentistclinic", "trackId": 1500000001, "artistId": "1400000002"})";
+    int developerHits = 0, lookupHits = 0;
+    std::string lookupQuery;
+    server_.Get(R"(/us/developer/id(\d+))", [&](const httplib::Request& req, httplib::Response& res) {
+        ++developerHits;
+        EXPECT_EQ(req.matches[1], "1400000002");
+        res.set_content(Padding(15000) + "https://apps.apple.com/us/app/x &quot;targetId&quot;:&quot;1234567&quot;" +
+                            Padding(85000), "text/html");
+    });
+    server_.Get(R"(/(\w+)/lookup)", [&](const httplib::Request& req, httplib::Response& res) {
+        ++lookupHits;
+        lookupQuery = req.get_param_value("id");
+        res.set_content(R"({"results": [{"trackId": 1234567, "bundleId": "com.velmora.brushing", "trackName": "Brush Buddies",
+                            "description": "Short.", "artworkUrl100": "https://img.example/icon.png"}]})", "application/json");
+    });
+    const std::string loopback = "http://127.0.0.1:" + std::to_string(port_);
+    LastPageAd::hosts().iosStore = loopback;
+    LastPageAd::hosts().iosLookup = loopback;
+
+    LastPageAd::Init();
+    ASSERT_TRUE(WaitForContentOtherThan(LastPageAd::DefaultContent().headline));
+    const auto& content = manager_->GetHouseAdContent();
+    EXPECT_EQ(developerHits, 1);
+    EXPECT_EQ(lookupHits, 1);
+    EXPECT_EQ(lookupQuery, "1234567");
+    EXPECT_EQ(content.headline, "Brush Buddies");
+    EXPECT_EQ(content.iconURL, "https://img.example/icon.png");
+    EXPECT_EQ(content.destinationURL.rfind(LastPageAd::hosts().dynamicLinkPrefix + "1234567", 0), 0u) << content.destinationURL;
+    EXPECT_NE(content.destinationURL.find("&ibi=com.velmora.brushing&isi=1234567"), std::string::npos);
+    EXPECT_NE(content.destinationURL.find("utm_campaign=1500000001&efr=1"), std::string::npos);
+}
+
+}  // namespace
