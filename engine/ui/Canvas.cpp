@@ -369,7 +369,7 @@ void Canvas::Submit(RenderQueue& queue, const SortKey& key) {
             item.key = key;
             item.texture = part.texture;
             if (entry.clipped) {
-                item.clip = ClipMode::Inside;
+                item.clip = entry.graphic && entry.graphic->DrawsOutsideMask() ? ClipMode::Outside : ClipMode::Inside;
                 item.clipRect = entry.clip;
             }
             queue.Submit(item, vertices, indices);

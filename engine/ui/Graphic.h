@@ -50,6 +50,9 @@ public:
     virtual void PopulateMesh(UiMesh& mesh);
     // Local point inside the rect: whether a hit there counts (opaque pixels only, for one).
     virtual bool IsRaycastLocationValid(Vector2 /*localPoint*/) const { return true; }
+    // Under a mask, a graphic normally shows (and is hit) only inside the mask's rect; one that
+    // answers true shows and is hit only outside it (a frame around a window, say).
+    virtual bool DrawsOutsideMask() const { return false; }
 
     // Advances every running cross-fade; the UI frame hook calls it.
     static void AdvanceFades(float scaledDelta, float unscaledDelta);

@@ -52,7 +52,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
         if (!graphic || !graphic->RaycastTarget() || !entry.blocksRaycasts) continue;
         RectTransform* rect = graphic->GetEntity().GetRectTransform();
         if (!rect) continue;
-        if (entry.clipped && !entry.clip.Contains(data.position)) continue;
+        if (entry.clipped && entry.clip.Contains(data.position) == graphic->DrawsOutsideMask()) continue;
         Vector2 local;
         if (!canvas->ScreenToLocal(*rect, data.position, local)) continue;
         const Rect r = rect->GetRect();

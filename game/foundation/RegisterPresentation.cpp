@@ -1,6 +1,8 @@
 #include "game/foundation/RegisterPresentation.h"
 
+#include "game/foundation/AirFloater2D.h"
 #include "game/foundation/CameraFocusAnimator.h"
+#include "game/foundation/CustomMaskUI.h"
 #include "game/foundation/StaticParams.h"
 #include "game/foundation/CharacterParts.h"
 #include "game/foundation/RecursiveOutLine.h"
@@ -16,6 +18,7 @@
 #include "game/foundation/PersonType.h"
 #include "game/foundation/ShakingTransform.h"
 #include "game/foundation/SpriteOrderToggle.h"
+#include "game/foundation/SpriteScaler.h"
 #include "game/foundation/SpriteOutline.h"
 #include "game/foundation/PatientLipsingController.h"
 #include "game/foundation/PhraseProgress.h"
@@ -221,6 +224,21 @@ void RegisterEffects(Engine::TypeRegistry& registry) {
         .Field("delayRangeMax", &RecursiveOutLine::delayRangeMax, 0.0f)
         .Field("_delay", &RecursiveOutLine::_delay, 5.0f)
         .Method("StartOutline", &RecursiveOutLine::StartOutline);
+    registry.Component<AirFloater2D>("AirFloater2D")
+        .Base("Behaviour")
+        .Field("m_rotationOffset", &AirFloater2D::m_rotationOffset, Engine::Vector2{-2.0f, 2.0f})
+        .Field("m_rotationTime", &AirFloater2D::m_rotationTime, 10.0f)
+        .Field("m_rotationCurve", &AirFloater2D::m_rotationCurve)
+        .Field("m_xPositionOffset", &AirFloater2D::m_xPositionOffset, Engine::Vector2{-10.0f, 10.0f})
+        .Field("m_yPositionOffset", &AirFloater2D::m_yPositionOffset, Engine::Vector2{-15.0f, 15.0f})
+        .Field("m_floatingTime", &AirFloater2D::m_floatingTime, Engine::Vector2{8.0f, 15.0f})
+        .Field("m_xFloatCurve", &AirFloater2D::m_xFloatCurve)
+        .Field("m_yFloatCurve", &AirFloater2D::m_yFloatCurve);
+    registry.Component<Testing::SpriteScaler>("SpriteScaler")
+        .Base("Behaviour")
+        .Field("m_boundsRenderer", &Testing::SpriteScaler::m_boundsRenderer)
+        .Field("m_buttonCallbackProvider", &Testing::SpriteScaler::m_buttonCallbackProvider);
+    registry.Component<::CustomMaskUI>("CustomMaskUI").Base("Image");
     registry.Component<Timer>("Timer")
         .Base("Behaviour")
         .Field("m_hoursText", &Timer::m_hoursText)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/math/Vector2.h"
 
 namespace Dovrel {
@@ -28,6 +30,42 @@ int StaticParams::GetNumberFromName(const std::string& itemName) {
     if (!digits.empty() && *first == '+') ++first;
     const auto [end, error] = std::from_chars(first, last, value);
     return error == std::errc() && end == last ? value : 0;
+}
+
+std::string StaticParams::GetDateFormatted() {
+    std::string out;
+    for (char c : Engine::DateTime::Now().ToString()) {
+        if (c == ':' || c == '\\' || c == '/') out += '_';
+        else if (c == ' ') out += "__";
+        else out += c;
+    }
+    return out;
+}
+
+namespace {
+
+Engine::Routine ScaleUpAndBack(Engine::Ref<Engine::Transform> target) {
+    if (!target) co_return;
+    const float start = target->LocalScale().x;
+    const float peak = start * 1.2f;
+    const auto write = [&target](float x) { target->SetLocalScale({x, x, x}); };
+    float x = start;
+    while (target && x < peak) {
+        x = std::min(peak, x + Engine::Time::DeltaTime());
+        write(x);
+        co_await Engine::NextFrame{};
+    }
+    while (target && x > start) {
+        x = std::max(start, x - Engine::Time::DeltaTime());
+        write(x);
+        co_await Engine::NextFrame{};
+    }
+}
+
+}  // namespace
+
+Engine::RoutineHandle StaticParams::AnimScale(Engine::Behaviour& owner, Engine::Transform& _tr) {
+    return owner.StartRoutine(ScaleUpAndBack(Engine::Ref<Engine::Transform>(&_tr)));
 }
 
 }  // namespace Dovrel

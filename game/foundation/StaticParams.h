@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 
 namespace Dovrel {
@@ -16,6 +17,12 @@ public:
     static std::vector<int> GenerateRandomMas(int _max);
     // The number in brackets at the end of a copy's name ("Chair (12)" gives 12); 0 otherwise.
     static int GetNumberFromName(const std::string& itemName);
+    // Now, local, as a text fit for a file name: the date-time text with ':', '\\' and '/'
+    // made '_' and each blank made "__" ("12_29_2026__08_15_00").
+    static std::string GetDateFormatted();
+    // A one-off pop of `_tr` run on `owner`: the x scale grows to 1.2 times where it started
+    // and back, at most the frame's scaled time per frame, all three axes taking the x value.
+    static Engine::RoutineHandle AnimScale(Engine::Behaviour& owner, Engine::Transform& _tr);
 };
 
 }  // namespace Dovrel

@@ -111,6 +111,28 @@ TEST(GraphicRaycast, MasksClipHitsToTheirRect) {
     }
 }
 
+// A frame drawn around the window of its mask: outside the rect only, hits and pixels alike.
+class OutsideImage : public Image {
+public:
+    bool DrawsOutsideMask() const override { return true; }
+};
+
+TEST(GraphicRaycast, AGraphicClippedTheOtherWayShowsAndIsHitOnlyOutsideItsMask) {
+    UiScene scene;
+    Canvas& canvas = scene.MakeCanvas();
+    Box("back", canvas.GetEntity(), {}, {300, 200}, Color::Black());
+    Entity& view = Child("window", canvas.GetEntity(), {}, {100, 100});
+    view.AddComponent<RectMask2D>();
+    auto& frame = Child("frame", view, {0, 0}, {200, 160}).AddComponent<OutsideImage>();
+    frame.SetColor(Color::Red());
+    scene.harness.Step();
+    EXPECT_EQ(TopHit(scene, {160, 120}), "back") << "the window stays clear";
+    EXPECT_EQ(TopHit(scene, {80, 120}), "frame");
+    EXPECT_TRUE(Near(scene.Pixel(160, 120), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(scene.Pixel(80, 120), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(scene.Pixel(20, 120), {0, 0, 0, 255})) << "and the frame ends at its own rect";
+}
+
 TEST(GraphicRaycast, CanvasGroupsBlockHitsOrInteraction) {
     UiScene scene;
     Canvas& canvas = scene.MakeCanvas();
