@@ -1,10 +1,12 @@
 #include "game/scripting/WidgetRegister.h"
 
+#include "game/scripting/AttentionEffects.h"
 #include "game/scripting/AutoScroll.h"
 #include "game/scripting/ButtonBase.h"
 #include "game/scripting/CountdownText.h"
 #include "game/scripting/Finger.h"
 #include "game/scripting/FingerDemo.h"
+#include "game/scripting/MotionWidgets.h"
 #include "game/scripting/MovePanel.h"
 #include "game/scripting/PanelController.h"
 #include "game/scripting/PopupPanelManager.h"
@@ -13,6 +15,8 @@
 #include "game/scripting/SceneTutorial.h"
 #include "game/scripting/ScrollButtons.h"
 #include "game/scripting/ScrollRectContentFiller.h"
+#include "game/scripting/SimpleRectFiller.h"
+#include "game/scripting/UnusedWidgets.h"
 
 namespace Velmora::UI {
 
@@ -128,6 +132,68 @@ void RegisterWidgets(Engine::TypeRegistry& registry) {
         .Field("image", &Widgets::ImageSpriteSwitcher::image)
         .Field("sprites", &Widgets::ImageSpriteSwitcher::sprites)
         .Method("ChangeSprite", &Widgets::ImageSpriteSwitcher::ChangeSprite);
+    registry.Component<Widgets::LocalizedTextSwitcher>("UI.LocalizedTextSwitcher")
+        .Base("Behaviour")
+        .Field("text", &Widgets::LocalizedTextSwitcher::text)
+        .Field("keys", &Widgets::LocalizedTextSwitcher::keys)
+        .Method("ChangeText", &Widgets::LocalizedTextSwitcher::ChangeText);
+    registry.Component<Widgets::MultipleKeyLocalizedText>("UI.MultipleKeyLocalizedText")
+        .Base("Behaviour")
+        .Field("text", &Widgets::MultipleKeyLocalizedText::text)
+        .Field("keys", &Widgets::MultipleKeyLocalizedText::keys)
+        .Method("Refresh", &Widgets::MultipleKeyLocalizedText::Refresh);
+    registry.Component<Widgets::ShowAfterDelay>("UI.ShowAfterDelay")
+        .Base("Behaviour")
+        .Field("_anchoredPosition", &Widgets::ShowAfterDelay::_anchoredPosition)
+        .Field("_showDelay", &Widgets::ShowAfterDelay::_showDelay, 10.0f)
+        .Field("_showAnimTime", &Widgets::ShowAfterDelay::_showAnimTime, 0.5f)
+        .Field("_showCurve", &Widgets::ShowAfterDelay::_showCurve, Engine::Ease::OutBounce);
+    registry.Component<Widgets::Shake>("UI.Shake").Base("Behaviour").Field("shakeAmount", &Widgets::Shake::shakeAmount, 1.0f);
+    registry.Component<Widgets::SafeAreaAlignment>("UI.SafeAreaAlignment")
+        .Base("Behaviour")
+        .Method("RefreshPosition", &Widgets::SafeAreaAlignment::RefreshPosition);
+    registry.Component<SimpleRectButton>("SimpleRectButton")
+        .Base("Behaviour")
+        .Field("_button", &SimpleRectButton::_button)
+        .Field("_image", &SimpleRectButton::_image);
+    registry.Component<SimpleRectFiller>("SimpleRectFiller")
+        .Base("Behaviour")
+        .Field("_scrollRect", &SimpleRectFiller::_scrollRect)
+        .Field("_prefab", &SimpleRectFiller::_prefab)
+        .Field("_activeSprite", &SimpleRectFiller::_activeSprite)
+        .Field("_passiveSprite", &SimpleRectFiller::_passiveSprite);
+    registry.Component<::ButtonPulsationEffect>("ButtonPulsationEffect")
+        .Base("Behaviour")
+        .Field("delayRangeMin", &::ButtonPulsationEffect::delayRangeMin, 0.0f)
+        .Field("delayRangeMax", &::ButtonPulsationEffect::delayRangeMax, 0.0f)
+        .Field("pulsationLoops", &::ButtonPulsationEffect::pulsationLoops, 1)
+        .Field("pauseStartPulsation", &::ButtonPulsationEffect::pauseStartPulsation, 0.0f)
+        .Field("_pulsationValue", &::ButtonPulsationEffect::_pulsationValue, Engine::Vector3{0.1f, 0.1f, 0.0f});
+    registry.Component<::AnimHelperScale>("AnimHelperScale").Base("Behaviour");
+    registry.Component<::LoadScreenController>("LoadScreenController")
+        .Base("Behaviour")
+        .Field("m_fill", &::LoadScreenController::m_fill)
+        .Field("m_endFillPos", &::LoadScreenController::m_endFillPos)
+        .Field("m_Persons", &::LoadScreenController::m_Persons)
+        .Field("m_endPersonsPos", &::LoadScreenController::m_endPersonsPos);
+    registry.Component<::UIController>("UIController")
+        .Base("Behaviour")
+        .Field("m_pauseButton", &::UIController::m_pauseButton)
+        .Field("m_skipButton", &::UIController::m_skipButton)
+        .Method("BtnPause", &::UIController::BtnPause)
+        .Method("BtnResume", &::UIController::BtnResume)
+        .Method("BtnRestart", &::UIController::BtnRestart)
+        .Method("BtnMainMenu", &::UIController::BtnMainMenu);
+    registry.Component<::PanelClockProgress>("PanelClockProgress")
+        .Base("Behaviour")
+        .Field("m_image", &::PanelClockProgress::m_image)
+        .Method("SetValue", &::PanelClockProgress::SetValue);
+    registry.Asset<DB::SeasonObject>("SeasonObject").Base("Asset").Field("levels", &DB::SeasonObject::levels);
+    registry.Record<DB::DecoreSkin>("DecoreSkin").Field("icon", &DB::DecoreSkin::icon).Field("price", &DB::DecoreSkin::price, 0);
+    registry.Asset<DB::DecoreObject>("DecoreObject").Base("Asset").Field("id", &DB::DecoreObject::id).Field("skins", &DB::DecoreObject::skins);
+    registry.Asset<DB::CookingCompetitionObject>("CookingCompetitionObject")
+        .Base("Asset")
+        .Field("starsNeeded", &DB::CookingCompetitionObject::starsNeeded, 20);
 }
 
 }  // namespace Velmora::UI

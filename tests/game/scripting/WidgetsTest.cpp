@@ -10,9 +10,16 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/foundation/Register.h"
+#include "engine/core/Platform.h"
+#include "framework/scenes/LocalizationManager.h"
+#include "framework/scenes/LocalizationText.h"
+#include "framework/scenes/SceneLoaderBase.h"
+#include "game/scripting/AttentionEffects.h"
 #include "game/scripting/AutoScroll.h"
 #include "game/scripting/ButtonBase.h"
 #include "game/scripting/CountdownText.h"
+#include "game/scripting/MotionWidgets.h"
+#include "game/scripting/SimpleRectFiller.h"
 #include "game/scripting/ScrollButtons.h"
 #include "game/scripting/PulsationObject.h"
 #include "game/scripting/Register.h"
@@ -260,6 +267,151 @@ TEST_F(Widgets, SpriteSwitcherWrapsItsIdAndRefusesAnEmptyList) {
     switcher.ChangeSprite(3);
     EXPECT_EQ(image.GetSprite(), a);
     EXPECT_TRUE(Log().Contains("has no sprites", Engine::LogKind::Error));
+}
+
+}  // namespace
+
+namespace {
+
+using Velmora::UI::Widgets::LocalizedTextSwitcher;
+using Velmora::UI::Widgets::MultipleKeyLocalizedText;
+
+TEST_F(Widgets, LocalizedTextsFollowTheLoadedTable) {
+    Engine::Entity& entity = Engine::Entity::Create("Label", canvas, true);
+    auto& text = entity.AddComponent<Engine::Text>();
+    entity.SetActive(false);
+    auto& joined = entity.AddComponent<MultipleKeyLocalizedText>();
+    joined.keys = {"hello", "friend"};
+    auto& switcher = entity.AddComponent<LocalizedTextSwitcher>();
+    switcher.keys = {"hello", "friend", "nothing"};
+
+    Vorn::LocalizationManager::localization_text(nullptr);
+    entity.SetActive(true);
+    EXPECT_EQ(text.GetText(), " ") << "before any table each key gives an empty text";
+
+    auto table = std::make_shared<Vorn::Localization::LocalizationText>();
+    ASSERT_TRUE(Vorn::Localization::LocalizationText::TryParse(
+        R"({"data": [{"key": "hello", "text": "Hi"}, {"key": "friend", "text": "pal"}]})", Vorn::TextFormat::JsonSingleRoot,
+        *table, "English"));
+    Vorn::LocalizationManager::localization_text(table);
+    joined.Refresh();
+    EXPECT_EQ(text.GetText(), "Hi pal");
+    switcher.ChangeText(4);
+    EXPECT_EQ(text.GetText(), "pal") << "ids wrap round the keys";
+    switcher.ChangeText(2);
+    EXPECT_EQ(text.GetText(), "####");
+    joined.keys.push_back("nothing");
+    joined.Refresh();
+    EXPECT_EQ(text.GetText(), "Hi pal ####");
+    Vorn::LocalizationManager::localization_text(nullptr);
+}
+
+TEST_F(Widgets, ARowOfButtonsMarksTheLastOnePressed) {
+    Engine::Entity& scroll = Engine::Entity::Create("Row", canvas, true);
+    scroll.GetRectTransform()->SetSizeDelta({600, 160});
+    Engine::Entity& content = Engine::Entity::Create("Content", &scroll, true);
+    content.GetRectTransform()->SetSizeDelta({600, 160});
+    content.AddComponent<Engine::HorizontalLayoutGroup>().SetSpacing(10);
+    auto& rect = scroll.AddComponent<Engine::ScrollRect>();
+    rect.SetContent(content.GetRectTransform());
+    auto& row = scroll.AddComponent<Velmora::UI::SimpleRectFiller>();
+    row._scrollRect = &rect;
+    row._prefab = Engine::Resources::LoadTemplate("UI/Widgets/RectButton").get();
+    row._activeSprite = Engine::Resources::Load<Engine::Sprite>("UI/Framework/ButtonAccept");
+    row._passiveSprite = Engine::Resources::Load<Engine::Sprite>("UI/Framework/Card");
+    ASSERT_TRUE(row._prefab && row._activeSprite && row._passiveSprite);
+    std::vector<int> pressed;
+    row.OnClick += Vorn::SafeEvent<void(int)>::Callback::Lambda([&](int i) { pressed.push_back(i); });
+
+    row.CreateButtons({nullptr, nullptr, nullptr});
+    row.CreateButtons({nullptr});
+    EXPECT_EQ(content.Children().size(), 3u) << "made once";
+    harness->Step(2);
+    auto imageOf = [&](int i) {
+        return static_cast<Velmora::UI::SimpleRectButton*>(row.Holder(i))->_image->GetSprite();
+    };
+    Engine::Testing::InputDriver driver(*harness);
+    driver.Tap(Centre(*content.Children()[1]->GetRectTransform()));
+    driver.Tap(Centre(*content.Children()[2]->GetRectTransform()));
+    EXPECT_EQ(pressed, (std::vector<int>{1, 2}));
+    EXPECT_EQ(row.selectedIndex(), 2);
+    EXPECT_EQ(imageOf(2), row._activeSprite);
+    EXPECT_EQ(imageOf(1), row._passiveSprite);
+}
+
+TEST_F(Widgets, AnEdgeElementKeepsClearOfTheNotchAndACentredOneStays) {
+    Engine::Platform::State().screenWidth = 2400;
+    Engine::Platform::State().screenHeight = 1080;
+    Engine::Platform::State().safeArea = {0, 0, 2400, 980};  // 100 px free at the top
+    canvas->GetComponent<Engine::Canvas>()->SetScaleFactor(2.0f);  // 1200 units across
+    harness->Step();
+    Engine::Entity& badge = Engine::Entity::Create("Badge", canvas, true);
+    Engine::RectTransform& r = *badge.GetRectTransform();
+    r.SetAnchorMin({0.5f, 1.0f});
+    r.SetAnchorMax({0.5f, 1.0f});
+    r.SetAnchoredPosition({30, -20});
+    auto& align = badge.AddComponent<Velmora::UI::Widgets::SafeAreaAlignment>();
+    harness->Step();
+    EXPECT_FLOAT_EQ(r.AnchoredPosition().y, -70.0f);
+    EXPECT_FLOAT_EQ(r.AnchoredPosition().x, 30.0f);
+    align.RefreshPosition();
+    EXPECT_FLOAT_EQ(r.AnchoredPosition().y, -70.0f) << "measured from where it started";
+    Engine::Platform::Reset();
+}
+
+TEST_F(Widgets, AttentionPulsesComeOnTheirRealTimeSchedule) {
+    Engine::Entity& icon = Engine::Entity::Create("Icon");
+    icon.SetActive(false);
+    auto& pulse = icon.AddComponent<ButtonPulsationEffect>();
+    pulse.pauseStartPulsation = 1.0f;
+    pulse.delayRangeMin = pulse.delayRangeMax = 2.0f;
+    icon.SetActive(true);
+    harness->Advance(2.9);
+    EXPECT_FLOAT_EQ(icon.GetTransform().LocalScale().x, 1.0f) << "nothing before pause plus one delay";
+    harness->Advance(0.25);
+    EXPECT_LT(icon.GetTransform().LocalScale().x, 1.0f) << "the squash comes first";
+    harness->Advance(0.7);
+    EXPECT_NEAR(icon.GetTransform().LocalScale().x, 1.0f, 1e-4f);
+
+    Engine::Entity& star = Engine::Entity::Create("Star");
+    star.AddComponent<AnimHelperScale>();
+    harness->Advance(2.9);
+    EXPECT_FLOAT_EQ(star.GetTransform().LocalScale().x, 1.0f);
+    harness->Advance(0.3);
+    EXPECT_GT(star.GetTransform().LocalScale().x, 1.0f);
+    harness->Advance(1.9);
+    EXPECT_NEAR(star.GetTransform().LocalScale().x, 1.0f, 1e-4f) << "five pulses, back where it was";
+}
+
+TEST_F(Widgets, TheLoadingStripsRunWhileDarkAndJumpBackForTheNextScene) {
+    Engine::Entity& screen = Engine::Entity::Create("Loading", canvas, true);
+    screen.SetActive(false);
+    auto strip = [&](const char* name, Engine::Vector2 at) -> Engine::RectTransform& {
+        Engine::Entity& e = Engine::Entity::Create(name, &screen, true);
+        e.GetRectTransform()->SetAnchoredPosition(at);
+        return *e.GetRectTransform();
+    };
+    auto& fill = strip("Fill", {-400, 0});
+    auto& fillEnd = strip("FillEnd", {0, 30});
+    auto& persons = strip("Persons", {300, 0});
+    auto& personsEnd = strip("PersonsEnd", {-100, 0});
+    auto& loader = screen.AddComponent<LoadScreenController>();
+    loader.m_fill = &fill;
+    loader.m_endFillPos = &fillEnd;
+    loader.m_Persons = &persons;
+    loader.m_endPersonsPos = &personsEnd;
+    screen.SetActive(true);
+    screen.SetActive(false);
+    screen.SetActive(true);  // subscribed once however often it is enabled
+
+    Vorn::SceneManagement::SceneLoaderBase::RaiseScreenObscured();
+    harness->Advance(1.1);
+    EXPECT_FLOAT_EQ(fill.AnchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(fill.AnchoredPosition().y, 0.0f) << "the end marker's x only";
+    EXPECT_FLOAT_EQ(persons.AnchoredPosition().x, -100.0f);
+    Engine::SceneManager::ActiveSceneChanged().Invoke(Engine::SceneInfo{}, Engine::SceneInfo{});
+    EXPECT_FLOAT_EQ(fill.AnchoredPosition().x, -400.0f);
+    EXPECT_FLOAT_EQ(persons.AnchoredPosition().x, 300.0f);
 }
 
 }  // namespace
