@@ -1,6 +1,8 @@
 #include "game/kit/Register.h"
 
+#include "engine/core/ContentChecker.h"
 #include "game/kit/ItemDatabase.h"
+#include "game/kit/KitContentCheck.h"
 #include "game/kit/KitFields.h"
 #include "game/kit/SkinController.h"
 #include "game/kit/SuitCaseItems.h"
@@ -120,6 +122,7 @@ void RegisterSuitCase(Engine::TypeRegistry& registry) {
 void Register(Engine::TypeRegistry& registry) {
     RegisterItems(registry);
     RegisterSuitCase(registry);
+    Engine::AddBuiltContentCheck("Velmora.Kit.Suitcase", &CheckSuitcaseScenes);
 }
 
 }  // namespace Velmora::Kit
