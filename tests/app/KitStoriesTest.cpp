@@ -47,4 +47,18 @@ TEST(KitStories, TheVariantsFlyOutOfTheCaseOneInstrumentAfterAnotherAndTheCabine
     ExpectSuitcaseRun("suitcase-flyout.script", kSource + "/tests/data/scenes/SuitCaseFlyOut.scene.json");
 }
 
+
+TEST(KitStories, TheInstrumentTableDressesThreeTypesOneSkinOpenedByAnAdvertAndOpensTheCabinet) {
+    auto store = std::make_shared<Engine::MemoryPrefsStore>();
+    Engine::Prefs::SetStore(store);
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunKitScript("instrument-table.script", "InstrumentTable"), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("script: active scene is NewDentistCabinet"));
+    EXPECT_EQ(store->GetInt("FirstCollectionSuit", 0), 1) << "opened, not completed through the continue button";
+    EXPECT_EQ(store->GetInt("skin_instrument1", 0), 1);
+    EXPECT_EQ(store->GetInt("rewarded_ToothBrush", 0), 1);
+    EXPECT_EQ(store->GetInt("skin_instrument2", 0), 0);
+}
+
 }  // namespace
