@@ -90,6 +90,13 @@ void TeethTaskController::Unsubscribe(PatientTooth& tooth) {
         Engine::Delegate<void(ToothState, ToothState)>::Bind(this, &TeethTaskController::OnToothStateChanged));
 }
 
+bool TeethTaskController::RemoveActiveTooth(PatientTooth& tooth) {
+    TeethLoader* loader = m_loader.Get();
+    if (!loader || !m_activeTeeth.Remove(loader->IndexOf(&tooth))) return false;
+    Unsubscribe(tooth);
+    return true;
+}
+
 void TeethTaskController::OnDestroy() {
     if (TeethLoader* loader = m_loader.Get())
         for (int id : m_activeTeeth)

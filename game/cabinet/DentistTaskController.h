@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EntityTemplate.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "framework/core/BufferManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/core/UnorderedList.h"
 #include "framework/media/PlayingSound.h"
@@ -75,10 +79,42 @@ protected:
     // How many teeth this visit asks for; -1 when the task is not needed.
     int RequestedCount() const;
 
+    // Takes a tooth off the list without healing it (a pulled tooth); false when not listed.
+    bool RemoveActiveTooth(PatientTooth& tooth);
     Zarn::UnorderedList<int> m_activeTeeth;
 
 private:
     void Unsubscribe(PatientTooth& tooth);
 };
+
+// A task's instrument template: the suitcase's choice under `key` when it carries a T, else
+// the task's default.
+template <class T>
+const Engine::EntityTemplate* ChooseInstrumentTemplate(const std::string& key, const Engine::EntityTemplate* fallback) {
+    if (!key.empty())
+        if (auto chosen = Vorn::BufferManager::GetVar<Engine::Ref<Engine::EntityTemplate>>(key))
+            if (chosen->HasComponent<T>()) return chosen.Get();
+    return fallback;
+}
+
+// Puts a task's instrument under its holder (the suitcase's choice or the default), named
+// `name`; null, with an error naming `owner`, when there is no template or it lacks a T.
+template <class T>
+T* PlaceInstrument(const std::string& key, const Engine::EntityTemplate* fallback, Engine::Entity* holder,
+                   const std::string& name, const Engine::Entity& owner) {
+    const Engine::EntityTemplate* chosen = ChooseInstrumentTemplate<T>(key, fallback);
+    if (!chosen) {
+        Engine::Log::Error(owner.GetName() + ": no " + name + " template");
+        return nullptr;
+    }
+    Engine::Entity* made = Engine::Instantiate(*chosen, holder);
+    T* instrument = made ? made->GetComponent<T>() : nullptr;
+    if (!instrument) {
+        Engine::Log::Error(owner.GetName() + ": the " + name + " template has no " + name);
+        return nullptr;
+    }
+    made->SetName(name);
+    return instrument;
+}
 
 }  // namespace Velmora::DentistCabinet

@@ -2,10 +2,14 @@
 
 #include "engine/core/AssetField.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/cabinet/BlackTeethController.h"
 #include "game/cabinet/BrokenTeethController.h"
 #include "game/cabinet/DentistCabinetController.h"
 #include "game/cabinet/DentistTask.h"
 #include "game/cabinet/Eye2D.h"
+#include "game/cabinet/Nippers.h"
+#include "game/cabinet/PatientAnimator.h"
+#include "game/cabinet/TrayPanel.h"
 #include "game/cabinet/DentistTaskController.h"
 #include "game/cabinet/DentistTasksController.h"
 #include "game/cabinet/Tooth.h"
@@ -179,6 +183,66 @@ void RegisterTreatments(Engine::TypeRegistry& registry) {
         .Field("m_audioClips", &YellowTeethController::m_audioClips);
 }
 
+void RegisterBlackTeeth(Engine::TypeRegistry& registry) {
+    registry.Record<PatientAnimationPair>("PatientAnimationPair")
+        .Field("state", &PatientAnimationPair::state)
+        .Field("headAnim", &PatientAnimationPair::headAnim)
+        .Field("mouthAnim", &PatientAnimationPair::mouthAnim)
+        .Field("tongueAnim", &PatientAnimationPair::tongueAnim);
+    registry.Component<PatientAnimator>("PatientAnimator")
+        .Base("Behaviour")
+        .Field("m_defaultState", &PatientAnimator::m_defaultState, PatientAnimationState::IdleMouthClosed)
+        .Field("m_headAnim", &PatientAnimator::m_headAnim)
+        .Field("m_mouthAnim", &PatientAnimator::m_mouthAnim)
+        .Field("m_tongueAnim", &PatientAnimator::m_tongueAnim)
+        .Field("m_pairs", &PatientAnimator::m_pairs)
+        .Method("IdleOpenState", &PatientAnimator::IdleOpenState)
+        .Method("IdleClosedState", &PatientAnimator::IdleClosedState);
+    auto nippers = registry.Component<Nippers>("Nippers");
+    nippers.Base("DraggableBy2DLineItem")
+        .Field("m_topNipper", &Nippers::m_topNipper)
+        .Field("m_bottomNipper", &Nippers::m_bottomNipper)
+        .Field("m_toothRendererParent", &Nippers::m_toothRendererParent)
+        .Field("m_toothRenderer", &Nippers::m_toothRenderer)
+        .Field("m_toothOrder", &Nippers::m_toothOrder)
+        .Field("m_headProvider", &Nippers::m_headProvider)
+        .Field("m_headOrder", &Nippers::m_headOrder)
+        .Field("m_openAngle", &Nippers::m_openAngle, -5.0f)
+        .Field("m_closedAngle", &Nippers::m_closedAngle, 11.0f)
+        .Field("m_animationTime", &Nippers::m_animationTime, 0.25f)
+        .Field("_deActiveBorderNode", &Nippers::_deActiveBorderNode)
+        .Field("m_flipSpace", &Nippers::m_flipSpace)
+        .Field("m_worldY", &Nippers::m_worldY, -1.0f)
+        .Field("m_dqPhraseClip", &Nippers::m_dqPhraseClip)
+        .Method("DeActiveBorder", &Nippers::DeActiveBorder);
+    AssetMember(nippers, "m_closeNippersSound", &Nippers::m_closeNippersSound, "sound");
+    AssetMember(nippers, "m_pickToothSound", &Nippers::m_pickToothSound, "sound");
+    AssetMember(nippers, "m_removeToothSound", &Nippers::m_removeToothSound, "sound");
+    registry.Component<TrayPanel>("TrayPanel")
+        .Base("Behaviour")
+        .Field("_startMoveNode", &TrayPanel::_startMoveNode)
+        .Field("_endMoveNode", &TrayPanel::_endMoveNode)
+        .Field("_scaleTrayNode", &TrayPanel::_scaleTrayNode)
+        .Field("_spriteTeethList", &TrayPanel::_spriteTeethList)
+        .Field("_posTeethList", &TrayPanel::_posTeethList)
+        .Field("_clips", &TrayPanel::_clips)
+        .Method("ShowTrayPanel", &TrayPanel::ShowTrayPanel)
+        .Method("HideTrayPanel", &TrayPanel::HideTrayPanel);
+    registry.Component<BlackTeethController>("BlackTeethController")
+        .Base("TeethTaskController")
+        .Field("m_instrumentHolderSpace", &BlackTeethController::m_instrumentHolderSpace)
+        .Field("m_defaultTemplate", &BlackTeethController::m_defaultTemplate)
+        .Field("m_key", &BlackTeethController::m_key)
+        .Field("m_trayPanel", &BlackTeethController::m_trayPanel)
+        .Field("m_patientAnimator", &BlackTeethController::m_patientAnimator)
+        .Field("m_spacing", &BlackTeethController::m_spacing, 2.0f)
+        .Field("m_delayAfterFinish", &BlackTeethController::m_delayAfterFinish, 1.0f)
+        .Field("m_delayShowNippers", &BlackTeethController::m_delayShowNippers, 0.0f)
+        .Field("m_audioClipsQ", &BlackTeethController::m_audioClipsQ)
+        .Field("m_audioClipsD", &BlackTeethController::m_audioClipsD)
+        .Field("m_audioClips", &BlackTeethController::m_audioClips);
+}
+
 }  // namespace
 
 void Register(Engine::TypeRegistry& registry) {
@@ -186,6 +250,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterTeeth(registry);
     RegisterCabinet(registry);
     RegisterTreatments(registry);
+    RegisterBlackTeeth(registry);
 }
 
 }  // namespace Velmora::DentistCabinet
