@@ -137,14 +137,7 @@ void BlackTeethController::OnTaskFinished() {
     Nippers* nippers = m_instrument.Get();
     if (!nippers) return;
     nippers->DeActiveBorder();
-    nippers->ForceReleaseWithMove();
-    Engine::Ref<Nippers> kept(nippers);
-    m_delayedCall = Vorn::DelayedCallHandler::Invoke(
-        this,
-        [kept] {
-            if (kept) kept->GetEntity().SetActive(false);
-        },
-        m_delayAfterFinish);
+    m_delayedCall = PutAway(*nippers, m_delayAfterFinish, false, this);
 }
 
 }  // namespace Velmora::DentistCabinet

@@ -15,6 +15,7 @@
 #include "framework/media/PlayingSound.h"
 #include "game/cabinet/DentistTask.h"
 #include "game/cabinet/Tooth.h"
+#include "game/foundation/DraggableItem2D.h"
 #include "game/foundation/TaskController.h"
 #include "game/scripting/DoableTweenNode.h"
 
@@ -96,6 +97,10 @@ const Engine::EntityTemplate* ChooseInstrumentTemplate(const std::string& key, c
             if (chosen->HasComponent<T>()) return chosen.Get();
     return fallback;
 }
+
+// Sends an instrument home (released, back to its rest pose) and hides it `delay` seconds
+// later; the call dies with `owner`.
+Engine::RoutineHandle PutAway(DraggableItem2D& instrument, float delay, bool realtime, const Engine::Object* owner);
 
 // Puts a task's instrument under its holder (the suitcase's choice or the default), named
 // `name`; null, with an error naming `owner`, when there is no template or it lacks a T.

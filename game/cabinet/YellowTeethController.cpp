@@ -79,14 +79,7 @@ void YellowTeethController::OnTaskFinished() {
     TeethTaskController::OnTaskFinished();
     if (Toothbrush* brush = m_instrument.Get()) {
         brush->m_returnBackWhenReleased = true;
-        brush->ForceReleaseWithMove();
-        Engine::Ref<Toothbrush> kept(brush);
-        m_hideCall = Vorn::DelayedCallHandler::Invoke(
-            this,
-            [kept] {
-                if (kept) kept->GetEntity().SetActive(false);
-            },
-            kHideDelay, true);
+        m_hideCall = PutAway(*brush, kHideDelay, true, this);
     }
     if (m_hideBarNode) m_hideBarNode->Do();
     Vorn::DelayedCallHandler::StopDelayedCall(m_highlightCall);
