@@ -7,7 +7,8 @@
 //                  pixels), "_UVData"; drawn as the sprite's silhouette in the outline colour,
 //                  offset around it, behind the sprite
 //   "Blur"         "_Blur", "_Radius", "_Iterations"; drawn as is
-//   "DrawingMask"  "_MaskTex", "_MinAlpha"; drawn as is (the painting keeps its mask on the CPU)
+//   "DrawingMask"  "_MaskTex", "_MinAlpha"; texels show where the mask's red is above 0 and at
+//                  "_MinAlpha" elsewhere (a mask of the sprite texture's size; else as is)
 // A renderer's MaterialPropertyBlock overrides the shared material's values per renderer.
 #include <map>
 #include <memory>

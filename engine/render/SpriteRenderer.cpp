@@ -141,12 +141,66 @@ void SpriteRenderer::EmitSprite(RenderQueue& queue, const DrawItem& item, const 
         }
 }
 
+Texture* SpriteRenderer::MaskedTexture(const Texture& mask, float minAlpha) {
+    const Texture& source = *sprite_->GetTexture();
+    const int w = source.Width(), h = source.Height();
+    if (mask.Width() != w || mask.Height() != h) return nullptr;
+    Masked& m = masked_;
+    int x = 0, y = 0, rw = w, rh = h;
+    bool all = !m.texture || m.source != &source || m.mask != &mask || m.sourceVersion != source.Version() ||
+               m.minAlpha != minAlpha || m.texture->Width() != w || m.texture->Height() != h;
+    if (!all && !mask.ChangedSince(m.maskVersion, x, y, rw, rh)) all = true;
+    if (all) {
+        if (!m.texture || m.texture->Width() != w || m.texture->Height() != h)
+            m.texture = std::make_shared<Texture>(w, h, source.GetName() + " masked");
+        x = y = 0;
+        rw = w;
+        rh = h;
+    }
+    if (rw > 0 && rh > 0) {
+        const auto& from = source.Pixels();
+        const auto& paint = mask.Pixels();
+        auto& out = m.texture->MutablePixels();
+        const float scale = std::clamp(minAlpha, 0.0f, 1.0f);
+        for (int row = y; row < y + rh; ++row)
+            for (size_t at = (static_cast<size_t>(row) * w + x) * 4, end = at + static_cast<size_t>(rw) * 4; at < end;
+                 at += 4) {
+                out[at] = from[at];
+                out[at + 1] = from[at + 1];
+                out[at + 2] = from[at + 2];
+                out[at + 3] = paint[at] > 0 ? from[at + 3] : static_cast<std::uint8_t>(from[at + 3] * scale + 0.5f);
+            }
+        m.texture->SetFilterMode(source.GetFilterMode());
+        if (all)
+            m.texture->Apply();
+        else
+            m.texture->Apply(x, y, rw, rh);
+    }
+    m.source = &source;
+    m.mask = &mask;
+    m.sourceVersion = source.Version();
+    m.maskVersion = mask.Version();
+    m.minAlpha = minAlpha;
+    return m.texture.get();
+}
+
 void SpriteRenderer::Collect(const Camera& camera, RenderQueue& queue) {
     if (!sprite_ || !sprite_->GetTexture()) return;
     DrawItem item;
     item.key = MakeSortKey(camera);
     item.texture = sprite_->GetTexture().get();
     item.renderer = this;
+    {
+        const Material* material = SharedMaterial().get();
+        const MaterialPropertyBlock* block = HasPropertyBlock() ? &PropertyBlock() : nullptr;
+        if (material->Shader() == "DrawingMask") {
+            std::shared_ptr<Texture> mask =
+                block && block->HasTexture("_MaskTex") ? block->GetTexture("_MaskTex") : material->GetTexture("_MaskTex");
+            if (mask) {
+                if (Texture* masked = MaskedTexture(*mask, EffectiveFloat(material, block, "_MinAlpha"))) item.texture = masked;
+            }
+        }
+    }
 
     std::vector<Rect> clips;
     if (maskInteraction_ != SpriteMaskInteraction::None) {

@@ -49,8 +49,18 @@ private:
                   Color32 color, Vector2 offset) const;
     void EmitSprite(RenderQueue& queue, const DrawItem& item, const Matrix4x4& toWorld, Color32 color,
                     Vector2 offset) const;
+    // The "DrawingMask" picture: the sprite's texture with its alpha kept where the mask's red
+    // is above 0 and scaled by "_MinAlpha" elsewhere; only what changed is composed again.
+    Texture* MaskedTexture(const Texture& mask, float minAlpha);
 
     std::shared_ptr<Sprite> sprite_;
+    struct Masked {
+        std::shared_ptr<Texture> texture;
+        const Texture* source = nullptr;
+        const Texture* mask = nullptr;
+        std::uint64_t sourceVersion = 0, maskVersion = 0;
+        float minAlpha = -1.0f;
+    } masked_;
     Color color_ = Color::White();
     bool flipX_ = false;
     bool flipY_ = false;

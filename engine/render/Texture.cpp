@@ -162,6 +162,50 @@ void Texture::Fill(Color32 color) {
     }
 }
 
+namespace {
+// Region changes remembered per texture; older ones count as a change of everything.
+constexpr size_t kKeptChanges = 16;
+}  // namespace
+
+void Texture::Apply() {
+    ++version_;
+    changes_.clear();
+}
+
+void Texture::Apply(int x, int y, int width, int height) {
+    const int x0 = std::clamp(x, 0, width_), y0 = std::clamp(y, 0, height_);
+    const int x1 = std::clamp(x + std::max(0, width), 0, width_), y1 = std::clamp(y + std::max(0, height), 0, height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    // The first region change after a whole one cannot tell what came before it.
+    if (changes_.empty() && version_ > 1) changes_.push_back({version_, 0, 0, width_, height_});
+    ++version_;
+    if (changes_.size() >= kKeptChanges) changes_.erase(changes_.begin());
+    changes_.push_back({version_, x0, y0, x1, y1});
+}
+
+bool Texture::ChangedSince(std::uint64_t version, int& x, int& y, int& width, int& height) const {
+    if (version == version_) {
+        x = y = width = height = 0;
+        return true;
+    }
+    // Every change after `version` must be remembered: the oldest kept one must not be newer
+    // than the first change after it.
+    if (changes_.empty() || version > version_ || changes_.front().version > version + 1) return false;
+    int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
+    for (const Change& change : changes_) {
+        if (change.version <= version) continue;
+        x0 = std::min(x0, change.x0);
+        y0 = std::min(y0, change.y0);
+        x1 = std::max(x1, change.x1);
+        y1 = std::max(y1, change.y1);
+    }
+    x = x0;
+    y = y0;
+    width = std::max(0, x1 - x0);
+    height = std::max(0, y1 - y0);
+    return true;
+}
+
 void Texture::SetFilterMode(FilterMode mode) {
     if (filter_ == mode) return;
     filter_ = mode;
@@ -191,7 +235,16 @@ SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer) {
         SDL_SetTextureBlendMode(sdlTexture_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(sdlTexture_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
-    if (SDL_UpdateTexture(sdlTexture_, nullptr, pixels_.data(), width_ * 4) != 0) {
+    // A texture changed in one region since its last upload sends only that region.
+    int x = 0, y = 0, w = width_, h = height_;
+    if (uploadedVersion_ == 0 || !ChangedSince(uploadedVersion_, x, y, w, h)) {
+        x = y = 0;
+        w = width_;
+        h = height_;
+    }
+    const SDL_Rect region{x, y, w, h};
+    const std::uint8_t* first = pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
+    if (w > 0 && h > 0 && SDL_UpdateTexture(sdlTexture_, &region, first, width_ * 4) != 0) {
         failedVersion_ = version_;
         Log::Error("Texture: cannot upload '" + GetName() + "': " + SDL_GetError());
         return nullptr;

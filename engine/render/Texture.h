@@ -43,7 +43,15 @@ public:
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 color);  // ignored outside the texture
     void Fill(Color32 color);
-    void Apply() { ++version_; }
+    void Apply();
+    // Only the rectangle (x, y from the top-left, in texels, clipped to the texture) changed:
+    // the next upload sends that rectangle, and readers of ChangedSince learn where it was.
+    void Apply(int x, int y, int width, int height);
+    // Changes on every Apply.
+    std::uint64_t Version() const { return version_; }
+    // Where the pixels changed since `version` (x, y from the top-left, width, height):
+    // false when that is not known (a whole-texture Apply, or too long ago) - take it all.
+    bool ChangedSince(std::uint64_t version, int& x, int& y, int& width, int& height) const;
 
     FilterMode GetFilterMode() const { return filter_; }
     void SetFilterMode(FilterMode mode);
@@ -70,6 +78,13 @@ protected:
     std::uint64_t version_ = 1;
 
 private:
+    struct Change {
+        std::uint64_t version;
+        int x0, y0, x1, y1;  // x1, y1 excluded
+    };
+    // The last region changes, oldest first; a whole-texture Apply empties it.
+    std::vector<Change> changes_;
+
     SDL_Texture* sdlTexture_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::uint64_t uploadedVersion_ = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "framework/core/DelayedCallHandler.h"
 #include "framework/media/AudioController.h"
 
 namespace Velmora::DentistCabinet {
@@ -32,6 +33,17 @@ void DentistTaskController::OnTaskFinished() {
     if (m_playingClip.IsPlaying()) m_playingClip.Stop();
     m_playingClip = {};
     Say(m_finishClip);
+}
+
+Engine::RoutineHandle PutAway(DraggableItem2D& instrument, float delay, bool realtime, const Engine::Object* owner) {
+    instrument.ForceReleaseWithMove();
+    Engine::Ref<DraggableItem2D> kept(&instrument);
+    return Vorn::DelayedCallHandler::Invoke(
+        owner,
+        [kept] {
+            if (kept) kept->GetEntity().SetActive(false);
+        },
+        delay, realtime);
 }
 
 // ---- TeethTaskController ----
@@ -88,6 +100,13 @@ int TeethTaskController::MaxTeeth() const { return std::numeric_limits<int>::max
 void TeethTaskController::Unsubscribe(PatientTooth& tooth) {
     tooth.toothStateChanged.Remove(
         Engine::Delegate<void(ToothState, ToothState)>::Bind(this, &TeethTaskController::OnToothStateChanged));
+}
+
+bool TeethTaskController::RemoveActiveTooth(PatientTooth& tooth) {
+    TeethLoader* loader = m_loader.Get();
+    if (!loader || !m_activeTeeth.Remove(loader->IndexOf(&tooth))) return false;
+    Unsubscribe(tooth);
+    return true;
 }
 
 void TeethTaskController::OnDestroy() {

@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EntityTemplate.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "framework/core/BufferManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/core/UnorderedList.h"
 #include "framework/media/PlayingSound.h"
 #include "game/cabinet/DentistTask.h"
 #include "game/cabinet/Tooth.h"
+#include "game/foundation/DraggableItem2D.h"
 #include "game/foundation/TaskController.h"
 #include "game/scripting/DoableTweenNode.h"
 
@@ -75,10 +80,46 @@ protected:
     // How many teeth this visit asks for; -1 when the task is not needed.
     int RequestedCount() const;
 
+    // Takes a tooth off the list without healing it (a pulled tooth); false when not listed.
+    bool RemoveActiveTooth(PatientTooth& tooth);
     Zarn::UnorderedList<int> m_activeTeeth;
 
 private:
     void Unsubscribe(PatientTooth& tooth);
 };
+
+// A task's instrument template: the suitcase's choice under `key` when it carries a T, else
+// the task's default.
+template <class T>
+const Engine::EntityTemplate* ChooseInstrumentTemplate(const std::string& key, const Engine::EntityTemplate* fallback) {
+    if (!key.empty())
+        if (auto chosen = Vorn::BufferManager::GetVar<Engine::Ref<Engine::EntityTemplate>>(key))
+            if (chosen->HasComponent<T>()) return chosen.Get();
+    return fallback;
+}
+
+// Sends an instrument home (released, back to its rest pose) and hides it `delay` seconds
+// later; the call dies with `owner`.
+Engine::RoutineHandle PutAway(DraggableItem2D& instrument, float delay, bool realtime, const Engine::Object* owner);
+
+// Puts a task's instrument under its holder (the suitcase's choice or the default), named
+// `name`; null, with an error naming `owner`, when there is no template or it lacks a T.
+template <class T>
+T* PlaceInstrument(const std::string& key, const Engine::EntityTemplate* fallback, Engine::Entity* holder,
+                   const std::string& name, const Engine::Entity& owner) {
+    const Engine::EntityTemplate* chosen = ChooseInstrumentTemplate<T>(key, fallback);
+    if (!chosen) {
+        Engine::Log::Error(owner.GetName() + ": no " + name + " template");
+        return nullptr;
+    }
+    Engine::Entity* made = Engine::Instantiate(*chosen, holder);
+    T* instrument = made ? made->GetComponent<T>() : nullptr;
+    if (!instrument) {
+        Engine::Log::Error(owner.GetName() + ": the " + name + " template has no " + name);
+        return nullptr;
+    }
+    made->SetName(name);
+    return instrument;
+}
 
 }  // namespace Velmora::DentistCabinet

@@ -2,10 +2,20 @@
 
 #include "engine/core/AssetField.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/cabinet/BlackTeethController.h"
 #include "game/cabinet/BrokenTeethController.h"
+#include "game/cabinet/Caries.h"
+#include "game/cabinet/CariesController.h"
+#include "game/cabinet/DrawingSprite.h"
+#include "game/cabinet/Drill.h"
+#include "game/cabinet/Health.h"
 #include "game/cabinet/DentistCabinetController.h"
 #include "game/cabinet/DentistTask.h"
 #include "game/cabinet/Eye2D.h"
+#include "game/cabinet/Nippers.h"
+#include "game/cabinet/SealingTasks.h"
+#include "game/cabinet/PatientAnimator.h"
+#include "game/cabinet/TrayPanel.h"
 #include "game/cabinet/DentistTaskController.h"
 #include "game/cabinet/DentistTasksController.h"
 #include "game/cabinet/Tooth.h"
@@ -179,6 +189,167 @@ void RegisterTreatments(Engine::TypeRegistry& registry) {
         .Field("m_audioClips", &YellowTeethController::m_audioClips);
 }
 
+void RegisterBlackTeeth(Engine::TypeRegistry& registry) {
+    registry.Record<PatientAnimationPair>("PatientAnimationPair")
+        .Field("state", &PatientAnimationPair::state)
+        .Field("headAnim", &PatientAnimationPair::headAnim)
+        .Field("mouthAnim", &PatientAnimationPair::mouthAnim)
+        .Field("tongueAnim", &PatientAnimationPair::tongueAnim);
+    registry.Component<PatientAnimator>("PatientAnimator")
+        .Base("Behaviour")
+        .Field("m_defaultState", &PatientAnimator::m_defaultState, PatientAnimationState::IdleMouthClosed)
+        .Field("m_headAnim", &PatientAnimator::m_headAnim)
+        .Field("m_mouthAnim", &PatientAnimator::m_mouthAnim)
+        .Field("m_tongueAnim", &PatientAnimator::m_tongueAnim)
+        .Field("m_pairs", &PatientAnimator::m_pairs)
+        .Method("IdleOpenState", &PatientAnimator::IdleOpenState)
+        .Method("IdleClosedState", &PatientAnimator::IdleClosedState);
+    auto nippers = registry.Component<Nippers>("Nippers");
+    nippers.Base("DraggableBy2DLineItem")
+        .Field("m_topNipper", &Nippers::m_topNipper)
+        .Field("m_bottomNipper", &Nippers::m_bottomNipper)
+        .Field("m_toothRendererParent", &Nippers::m_toothRendererParent)
+        .Field("m_toothRenderer", &Nippers::m_toothRenderer)
+        .Field("m_toothOrder", &Nippers::m_toothOrder)
+        .Field("m_headProvider", &Nippers::m_headProvider)
+        .Field("m_headOrder", &Nippers::m_headOrder)
+        .Field("m_openAngle", &Nippers::m_openAngle, -5.0f)
+        .Field("m_closedAngle", &Nippers::m_closedAngle, 11.0f)
+        .Field("m_animationTime", &Nippers::m_animationTime, 0.25f)
+        .Field("_deActiveBorderNode", &Nippers::_deActiveBorderNode)
+        .Field("m_flipSpace", &Nippers::m_flipSpace)
+        .Field("m_worldY", &Nippers::m_worldY, -1.0f)
+        .Field("m_dqPhraseClip", &Nippers::m_dqPhraseClip)
+        .Method("DeActiveBorder", &Nippers::DeActiveBorder);
+    AssetMember(nippers, "m_closeNippersSound", &Nippers::m_closeNippersSound, "sound");
+    AssetMember(nippers, "m_pickToothSound", &Nippers::m_pickToothSound, "sound");
+    AssetMember(nippers, "m_removeToothSound", &Nippers::m_removeToothSound, "sound");
+    registry.Component<TrayPanel>("TrayPanel")
+        .Base("Behaviour")
+        .Field("_startMoveNode", &TrayPanel::_startMoveNode)
+        .Field("_endMoveNode", &TrayPanel::_endMoveNode)
+        .Field("_scaleTrayNode", &TrayPanel::_scaleTrayNode)
+        .Field("_spriteTeethList", &TrayPanel::_spriteTeethList)
+        .Field("_posTeethList", &TrayPanel::_posTeethList)
+        .Field("_clips", &TrayPanel::_clips)
+        .Method("ShowTrayPanel", &TrayPanel::ShowTrayPanel)
+        .Method("HideTrayPanel", &TrayPanel::HideTrayPanel);
+    registry.Component<BlackTeethController>("BlackTeethController")
+        .Base("TeethTaskController")
+        .Field("m_instrumentHolderSpace", &BlackTeethController::m_instrumentHolderSpace)
+        .Field("m_defaultTemplate", &BlackTeethController::m_defaultTemplate)
+        .Field("m_key", &BlackTeethController::m_key)
+        .Field("m_trayPanel", &BlackTeethController::m_trayPanel)
+        .Field("m_patientAnimator", &BlackTeethController::m_patientAnimator)
+        .Field("m_spacing", &BlackTeethController::m_spacing, 2.0f)
+        .Field("m_delayAfterFinish", &BlackTeethController::m_delayAfterFinish, 1.0f)
+        .Field("m_delayShowNippers", &BlackTeethController::m_delayShowNippers, 0.0f)
+        .Field("m_audioClipsQ", &BlackTeethController::m_audioClipsQ)
+        .Field("m_audioClipsD", &BlackTeethController::m_audioClipsD)
+        .Field("m_audioClips", &BlackTeethController::m_audioClips);
+}
+
+void RegisterCaries(Engine::TypeRegistry& registry) {
+    registry.Component<Health>("Health")
+        .Base("Behaviour")
+        .Field("m_maxHealth", &Health::m_maxHealth, 1.0f)
+        .Field("m_currentHealth", &Health::m_currentHealth, 1.0f)
+        .Field("m_changed", &Health::m_changed)
+        .Field("m_damaged", &Health::m_damaged)
+        .Field("m_healed", &Health::m_healed)
+        .Field("m_killed", &Health::m_killed)
+        .Method("Kill", &Health::Kill)
+        .Method("Cure", &Health::Cure);
+    registry.Component<HealthView>("HealthView")
+        .Base("Behaviour")
+        .Field("m_health", &HealthView::m_health)
+        .Field("m_renderer", &HealthView::m_renderer)
+        .Field("m_animationDuration", &HealthView::m_animationDuration, 0.2f)
+        .Field("m_effects", &HealthView::m_effects)
+        .Field("m_hideDelay", &HealthView::m_hideDelay, 1.0f)
+        .Field("m_hideDuration", &HealthView::m_hideDuration, 0.5f);
+    registry.Component<DamageOnTrigger2D>("DamageOnTrigger2D")
+        .Base("Behaviour")
+        .Field("m_damage", &DamageOnTrigger2D::m_damage, 1.0f)
+        .Field("m_useTag", &DamageOnTrigger2D::m_useTag, true)
+        .Field("m_otherTag", &DamageOnTrigger2D::m_otherTag);
+    registry.Enum<CariesState>("CariesState", {{"Normal", 0}, {"Caries", 1}, {"Seal", 2}, {"UFLIght", 3}});
+    registry.Component<CariesZone>("CariesZone")
+        .Base("Behaviour")
+        .Field("m_particles", &CariesZone::m_particles)
+        .Field("m_health", &CariesZone::m_health);
+    registry.Component<Caries>("Caries")
+        .Base("Behaviour")
+        .Field("m_caries", &Caries::m_caries)
+        .Field("m_dottedLine", &Caries::m_dottedLine)
+        .Field("m_seal", &Caries::m_seal)
+        .Field("m_dentalFilling", &Caries::m_dentalFilling)
+        .Field("m_blocker", &Caries::m_blocker)
+        .Field("m_cariesZones", &Caries::m_cariesZones)
+        .Field("m_particle", &Caries::m_particle)
+        .Field("m_scaleNodeHelper", &Caries::m_scaleNodeHelper)
+        .Method("OnCariesHelper", &Caries::OnCariesHelper);
+    registry.Component<CariesTask>("CariesTask").Base("Behaviour").Field("m_cariesList", &CariesTask::m_cariesList);
+    auto drill = registry.Component<Drill>("Drill");
+    drill.Base("DraggableItem2D")
+        .Field("m_headCollider", &Drill::m_headCollider)
+        .Field("m_animator", &Drill::m_animator)
+        .Field("m_particles", &Drill::m_particles)
+        .Field("m_volume", &Drill::m_volume, 0.5f);
+    AssetMember(drill, "m_drillClip", &Drill::m_drillClip, "sound");
+    registry.Component<CariesController>("CariesController")
+        .Base("TeethTaskController")
+        .Field("m_instrumentHolderSpace", &CariesController::m_instrumentHolderSpace)
+        .Field("m_showNode", &CariesController::m_showNode)
+        .Field("m_hideNode", &CariesController::m_hideNode)
+        .Field("m_cariesTaskPosition", &CariesController::m_cariesTaskPosition)
+        .Field("m_defaultTemplate", &CariesController::m_defaultTemplate)
+        .Field("m_cariesTaskTemplate", &CariesController::m_cariesTaskTemplate)
+        .Field("m_key", &CariesController::m_key);
+    auto drawing = registry.Component<DrawingSprite>("DrawingSprite");
+    AssetMember(drawing, "_brushSprite", &DrawingSprite::_brushSprite);
+    drawing.Base("Behaviour")
+        .Field("_soundKey", &DrawingSprite::_soundKey)
+        .Field("_isActive", &DrawingSprite::_isActive, false)
+        .Field("_isAlwaysEnabledDrawingCamera", &DrawingSprite::_isAlwaysEnabledDrawingCamera, false)
+        .Field("_neededProgress", &DrawingSprite::_neededProgress, 0.9f)
+        .Field("_completeFillTime", &DrawingSprite::_completeFillTime, 0.5f)
+        .Field("_drawingShader", &DrawingSprite::_drawingShader, std::string("DrawingMask"))
+        .Field("_brushSize", &DrawingSprite::_brushSize)
+        .Method("Clean", &DrawingSprite::Clean);
+}
+
+template <class T>
+void PaintingTask(Engine::TypeRegistry& registry, const char* name) {
+    registry.Component<T>(name)
+        .Base("DentistTaskController")
+        .Field("m_instrumentHolderSpace", &T::m_instrumentHolderSpace)
+        .Field("m_showNode", &T::m_showNode)
+        .Field("m_hideNode", &T::m_hideNode)
+        .Field("m_defaultTemplate", &T::m_defaultTemplate)
+        .Field("m_key", &T::m_key)
+        .Field("m_audioClip", &T::m_audioClip);
+}
+
+void RegisterSealing(Engine::TypeRegistry& registry) {
+    registry.Type<PaintingInstrument>("PaintingInstrument")
+        .Base("DraggableItem2D")
+        .Field("m_headCollider", &PaintingInstrument::m_headCollider)
+        .Field("m_particles", &PaintingInstrument::m_particles)
+        .Field("m_touchStarted", &PaintingInstrument::m_touchStarted, false);
+    registry.Component<SealingTool>("SealingTool")
+        .Base("PaintingInstrument")
+        .Field("m_sealingTag", &SealingTool::m_sealingTag)
+        .Field("m_animator", &SealingTool::m_animator);
+    registry.Component<UFLight>("UFLight").Base("PaintingInstrument").Field("m_UFLightTag", &UFLight::m_UFLightTag);
+    registry.Component<SealProbe>("SealProbe")
+        .Base("DraggableItem2D")
+        .Field("m_headProvider", &SealProbe::m_headProvider)
+        .Field("m_particles", &SealProbe::m_particles);
+    PaintingTask<SealingTaskController>(registry, "SealingTaskController");
+    PaintingTask<UFLightController>(registry, "UFLightController");
+}
+
 }  // namespace
 
 void Register(Engine::TypeRegistry& registry) {
@@ -186,6 +357,9 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterTeeth(registry);
     RegisterCabinet(registry);
     RegisterTreatments(registry);
+    RegisterBlackTeeth(registry);
+    RegisterCaries(registry);
+    RegisterSealing(registry);
 }
 
 }  // namespace Velmora::DentistCabinet

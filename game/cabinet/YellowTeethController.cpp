@@ -18,24 +18,12 @@ constexpr float kHideDelay = 1.0f;
 void YellowTeethController::Start() {
     TeethTaskController::Start();
     m_requiredTeethCount = m_activeTeeth.Count();
-    // The suitcase's choice when it is a toothbrush, else the default brush.
-    const Engine::EntityTemplate* brush = m_defaultTemplate.Get();
-    if (!m_key.empty())
-        if (auto chosen = Vorn::BufferManager::GetVar<Engine::Ref<Engine::EntityTemplate>>(m_key))
-            if (chosen->HasComponent<Toothbrush>()) brush = chosen.Get();
-    if (!brush) {
-        if (!isCompleted()) Engine::Log::Error(GetEntity().GetName() + ": no toothbrush template");
-        return;
-    }
-    Engine::Entity* made = Engine::Instantiate(*brush, m_instrumentHolderSpace.Get());
-    m_instrument = made ? made->GetComponent<Toothbrush>() : nullptr;
-    if (!m_instrument) {
-        Engine::Log::Error(GetEntity().GetName() + ": the toothbrush template has no Toothbrush");
-        return;
-    }
-    made->SetName("Toothbrush");
+    if (isCompleted()) return;
+    m_instrument = PlaceInstrument<Toothbrush>(m_key, m_defaultTemplate.Get(), m_instrumentHolderSpace.Get(),
+                                               "Toothbrush", GetEntity());
+    if (!m_instrument) return;
     ListenInstrument(true);
-    made->SetActive(false);
+    m_instrument->GetEntity().SetActive(false);
 }
 
 void YellowTeethController::OnEnable() {
@@ -91,14 +79,7 @@ void YellowTeethController::OnTaskFinished() {
     TeethTaskController::OnTaskFinished();
     if (Toothbrush* brush = m_instrument.Get()) {
         brush->m_returnBackWhenReleased = true;
-        brush->ForceReleaseWithMove();
-        Engine::Ref<Toothbrush> kept(brush);
-        m_hideCall = Vorn::DelayedCallHandler::Invoke(
-            this,
-            [kept] {
-                if (kept) kept->GetEntity().SetActive(false);
-            },
-            kHideDelay, true);
+        m_hideCall = PutAway(*brush, kHideDelay, true, this);
     }
     if (m_hideBarNode) m_hideBarNode->Do();
     Vorn::DelayedCallHandler::StopDelayedCall(m_highlightCall);
