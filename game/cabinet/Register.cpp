@@ -186,6 +186,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterTeeth(registry);
     RegisterCabinet(registry);
     RegisterTreatments(registry);
+    RegisterCareTasks(registry);
 }
 
 }  // namespace Velmora::DentistCabinet

@@ -64,6 +64,20 @@ TEST(ScriptedStories, TheCabinetPlaysItsDefaultVisitFromTheMapToThePatientsAndHo
     EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "none");
 }
 
+// A visit put in place as the map does it: the probe scrubs the food off, the spray blows both
+// clouds away and the saliva tube goes into the mouth; only then does the window pay.
+TEST(ScriptedStories, TheCabinetPlaysAFreshBreathVisitOfFoodCloudsAndSaliva) {
+    auto store = std::make_shared<Engine::MemoryPrefsStore>();
+    Engine::Prefs::SetStore(store);
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("cabinet-fresh-breath.script", "NewDentistCabinet", 7u), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("script: playing the visit Cabinet/Visits/FreshBreathVisit"));
+    EXPECT_TRUE(log.Contains("script: active scene is DentistsCabinetPatients"));
+    EXPECT_EQ(store->GetInt("Gold", 0), 12);
+    EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("CareFinished", false));
+}
+
 // The seed draws which kind the game releases: each kind pops its own way (a dandelion stops
 // and falls), and each run must pop what it taps and still end on the window.
 struct PopKind {
