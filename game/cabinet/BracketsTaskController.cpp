@@ -1,5 +1,8 @@
 #include "game/cabinet/BracketsTaskController.h"
 
+#include <array>
+#include <cmath>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Instantiate.h"
@@ -7,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/DelayedCallHandler.h"
 #include "framework/media/AudioController.h"
@@ -148,15 +152,33 @@ void BracketView::Hide() {
 
 void BracketView::Disable() { SetEnabled(false); }
 
-Engine::Vector3 BracketView::scaleMultiplier() const {
+// The picture's corners in the world: an overlay canvas lays its rectangles out in screen
+// pixels, which the main camera carries into the world.
+std::array<Engine::Vector3, 4> BracketView::WorldCorners() const {
     const Engine::RectTransform* rect = GetEntity().GetRectTransform();
-    const std::shared_ptr<Engine::Sprite> picture = sprite();
-    if (!rect || !picture || picture->GetRect().width <= 0.0f || picture->GetRect().height <= 0.0f)
-        return {1.0f, 1.0f, 1.0f};
+    std::array<Engine::Vector3, 4> corners = rect ? rect->GetWorldCorners() : std::array<Engine::Vector3, 4>{};
     const Engine::Canvas* canvas = GetComponentInParent<Engine::Canvas>();
-    const float perUnit = canvas ? canvas->ReferencePixelsPerUnit() * canvas->GetTransform().LossyScale().x : 1.0f;
-    const Engine::Rect size = rect->GetRect();
-    return {size.width / picture->GetRect().width * perUnit, size.height / picture->GetRect().height * perUnit, 1.0f};
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (canvas && camera && canvas->GetRenderMode() == Engine::RenderMode::ScreenSpaceOverlay)
+        for (auto& corner : corners) {
+            corner = camera->ScreenToWorldPoint(Engine::Vector3{corner.x, corner.y, -camera->GetTransform().Position().z});
+            corner.z = 0.0f;
+        }
+    return corners;
+}
+
+Engine::Vector3 BracketView::worldPosition() const {
+    const auto corners = WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+Engine::Vector3 BracketView::scaleMultiplier() const {
+    const std::shared_ptr<Engine::Sprite> picture = sprite();
+    if (!picture || picture->GetRect().width <= 0.0f || picture->GetRect().height <= 0.0f) return {1.0f, 1.0f, 1.0f};
+    const auto corners = WorldCorners();
+    const float perPixel = picture->PixelsPerUnit();
+    return {std::abs(corners[2].x - corners[0].x) * perPixel / picture->GetRect().width,
+            std::abs(corners[2].y - corners[0].y) * perPixel / picture->GetRect().height, 1.0f};
 }
 
 // ---- BracketPlaceholder ----
@@ -223,6 +245,10 @@ void BracketPlaceholder::OnItemReleased() {
     for (auto it = m_items.begin(); it != m_items.end(); ++it) {
         BracketItem* item = it->Get();
         if (!item || item->isPicked() || item->bracketIndex() != m_bracketId) continue;
+        // Contacts are reported a physics step late: a bracket swept over this outline on its
+        // way to the next one may still be listed here when it is let go there.
+        const Engine::Vector3 at = item->GetTransform().Position();
+        if (m_collider && !m_collider->OverlapPoint(Engine::Vector2{at.x, at.y})) continue;
         PlayOnce(m_putBracket);
         Listen(*item, false);
         const std::shared_ptr<Engine::Sprite> sprite = item->sprite();
@@ -344,7 +370,7 @@ void BracketsTaskController::ClearHint() {
 void BracketsTaskController::OnDragStarted(BracketView* view) {
     BracketItem* item = m_bracketItem.Get();
     if (!view || !item || !isActive()) return;
-    item->Init(view->sprite(), view->bracketId(), view->GetTransform().Position(), view->scaleMultiplier());
+    item->Init(view->sprite(), view->bracketId(), view->worldPosition(), view->scaleMultiplier());
     if (view->fingerId() >= 0)
         item->Pickup(view->fingerId());
     else

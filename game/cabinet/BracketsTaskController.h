@@ -5,6 +5,7 @@
 // wants any more leaves the tray; when every outline has its bracket the task finishes.
 // While a picture is dragged, the one bracket item of the scene takes its sprite, place and
 // size and follows the finger.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -78,7 +79,9 @@ public:
     std::shared_ptr<Engine::Sprite> sprite() const { return m_image ? m_image->GetSprite() : nullptr; }
     int fingerId() const { return m_fingerId; }
     int16_t bracketId() const { return m_bracketId; }
-    // World size of the picture per sprite unit, for the bracket item.
+    // The picture's centre in the world, and the scale at which its sprite drawn in the world
+    // covers the picture, for the bracket item.
+    Engine::Vector3 worldPosition() const;
     Engine::Vector3 scaleMultiplier() const;
 
     Engine::Ref<Engine::Image> m_image;
@@ -87,6 +90,7 @@ public:
     std::shared_ptr<Engine::AudioClipAsset> m_startDragBracket;
 
 private:
+    std::array<Engine::Vector3, 4> WorldCorners() const;
     void PressCheck();
     void StopCheck();
     Engine::Vector2 PointerPosition() const;

@@ -78,6 +78,18 @@ TEST(ScriptedStories, TheCabinetPlaysAFreshBreathVisitOfFoodCloudsAndSaliva) {
     EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("CareFinished", false));
 }
 
+// Braces after the saliva tube: a wrong kind goes back, a tap moves nothing, and the window
+// opens only once every healthy tooth wears its bracket.
+TEST(ScriptedStories, TheCabinetPlaysABracesVisitUntilEveryHealthyToothHasItsBracket) {
+    auto store = std::make_shared<Engine::MemoryPrefsStore>();
+    Engine::Prefs::SetStore(store);
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("cabinet-braces.script", "NewDentistCabinet", 7u), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("script: active scene is DentistsCabinetPatients"));
+    EXPECT_EQ(store->GetInt("Gold", 0), 12);
+}
+
 // The seed draws which kind the game releases: each kind pops its own way (a dandelion stops
 // and falls), and each run must pop what it taps and still end on the window.
 struct PopKind {
