@@ -9,4 +9,9 @@ namespace App {
 //                                 game within S seconds (default 10); it must pop
 void RegisterGameScriptCommands();
 
+// The cabinet's commands (app/CabinetScript.cpp):
+//   play-visit PATH               stores the visit record PATH under "SelectedTask" and opens
+//                                 the cabinet
+void RegisterCabinetScriptCommands();
+
 }  // namespace App

@@ -360,6 +360,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterBlackTeeth(registry);
     RegisterCaries(registry);
     RegisterSealing(registry);
+    RegisterCareTasks(registry);
 }
 
 }  // namespace Velmora::DentistCabinet

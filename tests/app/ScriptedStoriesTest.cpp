@@ -64,6 +64,31 @@ TEST(ScriptedStories, TheCabinetPlaysItsDefaultVisitFromTheMapToThePatientsAndHo
     EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "none");
 }
 
+// Plays `script` from the cabinet scene, seed 7, on a fresh purse: the visit must end in the
+// window, which pays once, and its button must lead to the patients.
+void ExpectCabinetVisitPlayedToTheWindow(const std::string& script) {
+    auto store = std::make_shared<Engine::MemoryPrefsStore>();
+    Engine::Prefs::SetStore(store);
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript(script, "NewDentistCabinet", 7u), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("script: active scene is DentistsCabinetPatients"));
+    EXPECT_EQ(store->GetInt("Gold", 0), 12);
+    EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("CareFinished", false));
+}
+
+// A visit put in place as the map does it: the probe scrubs the food off, the spray blows both
+// clouds away and the saliva tube goes into the mouth; only then does the window pay.
+TEST(ScriptedStories, TheCabinetPlaysAFreshBreathVisitOfFoodCloudsAndSaliva) {
+    ExpectCabinetVisitPlayedToTheWindow("cabinet-fresh-breath.script");
+}
+
+// Braces after the saliva tube: a wrong kind goes back, a tap moves nothing, and the window
+// opens only once every healthy tooth wears its bracket.
+TEST(ScriptedStories, TheCabinetPlaysABracesVisitUntilEveryHealthyToothHasItsBracket) {
+    ExpectCabinetVisitPlayedToTheWindow("cabinet-braces.script");
+}
+
 // The seed draws which kind the game releases: each kind pops its own way (a dandelion stops
 // and falls), and each run must pop what it taps and still end on the window.
 struct PopKind {

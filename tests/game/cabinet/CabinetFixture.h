@@ -4,14 +4,28 @@
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "engine/core/TypeRegistry.h"
 #include "framework/core/BufferManager.h"
 #include "framework/core/Constants.h"
 #include "game/cabinet/DentistTask.h"
 #include "game/cabinet/DentistTaskController.h"
 #include "game/cabinet/DentistTasksController.h"
+#include "game/cabinet/Register.h"
 #include "game/cabinet/Tooth.h"
+#include "game/foundation/Register.h"
+#include "game/scripting/Register.h"
 
 namespace CabinetTests {
+
+// The game's types up to the cabinet's, registered once per process.
+inline void RegisterCabinetTypesOnce() {
+    static bool registered = false;
+    if (registered) return;
+    Velmora::Register(Engine::TypeRegistry::Get());
+    Doable::Register(Engine::TypeRegistry::Get());
+    Velmora::DentistCabinet::Register(Engine::TypeRegistry::Get());
+    registered = true;
+}
 
 using Velmora::DentistTask;
 using Velmora::DentistTaskData;

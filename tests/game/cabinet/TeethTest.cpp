@@ -23,9 +23,7 @@ using Velmora::PatientTooth;
 class TeethTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) Velmora::DentistCabinet::Register(Engine::TypeRegistry::Get());
-        registered = true;
+        RegisterCabinetTypesOnce();
         data->m_pairs = {{ToothState::Normal, normal}, {ToothState::Broken_Root, root}};
         data->m_placeholderOffset = {0.5f, 1.0f, 0.0f};
         data->m_nippersOffset = {0.25f, 2.0f, 0.0f};
