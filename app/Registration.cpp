@@ -14,6 +14,7 @@
 #include "framework/scenes/Register.h"
 #include "game/cabinet/Register.h"
 #include "game/foundation/Register.h"
+#include "game/hub/RegisterReception.h"
 #include "game/minigames/Register.h"
 #include "game/scripting/Register.h"
 #include "game/scripting/SceneStartComponents.h"
@@ -40,6 +41,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Doable::Register(registry);
     Velmora::RegisterSceneStartComponents(registry);
     Velmora::DentistCabinet::Register(registry);
+    Velmora::Reception::RegisterReceptionTypes(registry);
     Velmora::MiniGames::Register(registry);
     Vorn::RegisterServices(registry);
 }
