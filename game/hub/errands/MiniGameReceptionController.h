@@ -197,6 +197,7 @@ public:
     void OnTaskCompleted();
 
     int numPatients() const { return m_numPatients; }
+    const std::vector<PersonType>& personTypes() const { return m_personTypes; }
     const std::vector<int>& activeErrands() const { return m_numbersActiveTasks; }
     bool errandRunning() const { return m_numCurrentTask >= 0; }
 
