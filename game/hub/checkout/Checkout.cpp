@@ -118,13 +118,15 @@ bool CheckoutController::GetTaskInfo(DentistTaskType type, DentistTaskInfo& info
 }
 
 void CheckoutController::PlayAnimation() {
-    m_visit = BufferedVisit();
-    if (!m_visit) {
+    Engine::Ref<DentistTask> visit = BufferedVisit();
+    if (!visit) {
         if (m_running) return;
         Finish();
         return;
     }
     Vorn::BufferManager::RemoveVar(Constants::taskKey);
+    Vorn::DelayedCallHandler::StopDelayedCall(m_routine);
+    m_visit = visit;
     m_running = true;
     m_total = 0;
     BillEntry(0);
