@@ -285,3 +285,63 @@ TEST_F(OlderDesk, TodaysVisitsWaitADayForTheSecondDayOnes) {
 }
 
 }  // namespace
+
+// ---- the desk's visit card ----
+
+class DeskCard : public Reception {
+protected:
+    Velmora::Reception::ReceptionTaskView& Card(Velmora::TransformOverrides shownParts) {
+        Engine::Entity& entity = Box("Card", {0, 3, 0}, false);
+        entity.SetActive(false);
+        auto& card = entity.AddComponent<Velmora::Reception::ReceptionTaskView>();
+        card.m_collider = entity.GetComponent<Engine::Collider2D>();
+        card.m_hiddenParams.overrides = Velmora::TransformOverrides::Position | Velmora::TransformOverrides::Scale;
+        card.m_hiddenParams.position = {0, 3, 0};
+        card.m_hiddenParams.scale = {1, 1, 1};
+        card.m_shownParams.overrides = shownParts;
+        card.m_shownParams.position = {0, 0, 0};
+        card.m_shownParams.scale = {2, 2, 1};
+        entity.SetActive(true);
+        card.shown.AddListener([this] { ++shown; });
+        card.hidden.AddListener([this] { ++hidden; });
+        return card;
+    }
+    int shown = 0;
+    int hidden = 0;
+};
+
+TEST_F(DeskCard, ShowsAndHidesOnceAtATimeAndTakesTapsOnlyWhenShown) {
+    using Velmora::TransformOverrides;
+    Velmora::Reception::ReceptionTaskView& card = Card(TransformOverrides::Position | TransformOverrides::Scale);
+    int taps = 0;
+    auto tapped = Engine::Event<Velmora::Reception::ReceptionTaskView*>::Handler::Lambda([&](auto*) { ++taps; });
+    Velmora::Reception::ReceptionTaskView::clicked.Add(tapped);
+
+    EXPECT_FALSE(card.Hide(0.5f)) << "already hidden";
+    EXPECT_TRUE(card.Show(0.5f));
+    EXPECT_FALSE(card.Show(0.5f)) << "already showing";
+    EXPECT_EQ(card.state(), Velmora::ToggleState::Showing);
+    input.Tap(Px(0, 0));
+    h.Advance(0.6);
+    EXPECT_EQ(card.state(), Velmora::ToggleState::Shown);
+    EXPECT_EQ(shown, 1);
+    FoundationTests::ExpectNear(card.GetTransform().LocalPosition(), {0, 0, 0});
+    input.Tap(Px(0, 0));
+    EXPECT_EQ(taps, 1) << "only the tap on the shown card counts";
+
+    EXPECT_TRUE(card.Hide(0.5f));
+    EXPECT_FALSE(card.Hide(0.5f));
+    h.Advance(0.6);
+    EXPECT_EQ(card.state(), Velmora::ToggleState::Hidden);
+    EXPECT_EQ(hidden, 1);
+    FoundationTests::ExpectNear(card.GetTransform().LocalPosition(), {0, 3, 0});
+    Velmora::Reception::ReceptionTaskView::clicked.Remove(tapped);
+}
+
+TEST_F(DeskCard, AShownPoseOfScaleAloneOnlyScales) {
+    Velmora::Reception::ReceptionTaskView& card = Card(Velmora::TransformOverrides::Scale);
+    card.Show(0.5f);
+    h.Advance(0.6);
+    FoundationTests::ExpectNear(card.GetTransform().LocalPosition(), {0, 3, 0});
+    FoundationTests::ExpectNear(card.GetTransform().LocalScale(), {2, 2, 1});
+}
