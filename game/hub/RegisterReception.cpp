@@ -1,7 +1,9 @@
 #include "game/hub/RegisterReception.h"
 
 #include "engine/core/AssetField.h"
+#include "engine/core/ContentChecker.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/hub/ReceptionContentCheck.h"
 #include "game/hub/checkout/Checkout.h"
 #include "game/hub/errands/MiniGameReceptionController.h"
 #include "game/hub/reception/PatientsReception.h"
@@ -228,6 +230,7 @@ void RegisterReceptionTypes(Engine::TypeRegistry& registry) {
     RegisterPatients(registry);
     RegisterErrandHub(registry);
     RegisterCheckoutTypes(registry);
+    Engine::AddBuiltContentCheck("Velmora.Reception", &CheckReceptionScenes);
 }
 
 }  // namespace Velmora::Reception

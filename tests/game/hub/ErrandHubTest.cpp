@@ -16,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/core/Constants.h"
+#include "game/hub/ReceptionContentCheck.h"
+#include "game/hub/checkout/Checkout.h"
 #include "game/hub/errands/MiniGameReceptionController.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
 #include "tests/game/hub/HubTestSupport.h"
@@ -250,6 +252,35 @@ TEST_F(ErrandHub, AButtonOutsideTheGroupReleasesAfterItsLastTapAndAnInactiveOneI
     h.Advance(0.1);
     EXPECT_TRUE(off.IsActiveSelf());
     EXPECT_FALSE(on.IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The content checker's questions to a reception scene with an errand hub and a checkout.
+TEST_F(ErrandHub, TheCheckerReportsUnmatchedErrandListsMissingMiniGamesAndUnknownFollowUps) {
+    MiniGameReceptionController& hub = Open();
+    Engine::Entity& checkoutEntity = Engine::Entity::Create("Checkout");
+    auto& checkout = checkoutEntity.AddComponent<Velmora::DentistCabinetPatinets::DentistCabinetController>();
+    std::vector<Engine::Entity*> roots = {&hub.GetEntity(), &checkoutEntity};
+    auto problems = [&] {
+        std::vector<Engine::DataError> found;
+        CheckReceptionScenes("Hub.scene.json", roots, found);
+        std::vector<std::string> messages;
+        for (const auto& problem : found) messages.push_back(problem.message);
+        return messages;
+    };
+    EXPECT_TRUE(problems().empty());
+
+    hub.m_audioClips.pop_back();
+    hub.m_miniGameTaskControllers.pop_back();
+    checkout.m_pairs = {{"NoSuchScene", ""}};
+    const std::vector<std::string> found = problems();
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_NE(found[0].find("lists do not match: 3 ways, 3 errands, 2 announcements"), std::string::npos);
+    EXPECT_NE(found[1].find("\"Errand2\" has no mini-game template"), std::string::npos);
+    EXPECT_NE(found[2].find("\"NoSuchScene\" is not in the build list"), std::string::npos);
 }
 
 }  // namespace
