@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Entity.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/Prefs.h"
@@ -19,6 +21,7 @@
 #include "game/hub/ReceptionContentCheck.h"
 #include "game/hub/checkout/Checkout.h"
 #include "game/hub/errands/MiniGameReceptionController.h"
+#include "game/hub/reception/PatientsReception.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
 #include "tests/game/hub/HubTestSupport.h"
 
@@ -281,6 +284,65 @@ TEST_F(ErrandHub, TheCheckerReportsUnmatchedErrandListsMissingMiniGamesAndUnknow
     EXPECT_NE(found[0].find("lists do not match: 3 ways, 3 errands, 2 announcements"), std::string::npos);
     EXPECT_NE(found[1].find("\"Errand2\" has no mini-game template"), std::string::npos);
     EXPECT_NE(found[2].find("\"NoSuchScene\" is not in the build list"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The errand patients' looks, composed from the part skins of their figure: a boy takes the
+// first half of every part list and a pair of trousers, a girl the second half and the skirt
+// only with the first girl's suit.
+TEST_F(ErrandHub, AComposedLookTakesTheHalfOfEachPartListThatBelongsToBoyOrGirl) {
+    Engine::Entity& entity = Engine::Entity::Create("ErrandPatient");
+    auto& figure = entity.AddComponent<Engine::SkeletonAnimation>();
+    ASSERT_TRUE(figure.SetDataPath("Characters/ErrandPatient/ErrandPatient"));
+    auto& builder = entity.AddComponent<PatientBuilder>();
+    builder.m_animator = &figure;
+    builder.m_baseSkinBoy = {"base/boy"};
+    builder.m_baseSkinGirl = {"base/girl_cheeks", "base/girl"};
+    for (int i = 0; i < 6; ++i) {
+        const std::string k = std::to_string(i);
+        builder.m_eyeBrowsSkins.push_back("eyebrows/brows_" + k);
+        builder.m_noseSkins.push_back("nose/nose_" + k);
+        builder.m_footSkins.push_back("foot/foot_" + k);
+        builder.m_hairSkins.push_back("hair/hair_" + k);
+    }
+    builder.m_suitSkins = {"suits/suit_boy_1", "suits/suit_boy_2", "suits/suit_boy_3",
+                           "suits/suit_girl_1", "suits/suit_girl_2", "suits/suit_girl_3"};
+    builder.m_pantsSkins = {"pants/pants_0", "pants/pants_1"};
+    builder.m_pantsGirl = "pants/skirt";
+
+    const Engine::SkeletonData& data = figure.GetSkeleton()->GetData();
+    auto imageOf = [&](const Engine::Skin& skin, const std::string& slot) -> std::string {
+        const int index = data.FindSlot(slot);
+        for (const auto& entry : skin.Entries())
+            if (entry.slot == index) return entry.attachment->image;
+        return {};
+    };
+    // "hair-4.svg" -> 4
+    auto number = [](const std::string& image) { return image.empty() ? -1 : image[image.size() - 5] - '0'; };
+    int boys = 0, girls = 0;
+    for (int draw = 0; draw < 60; ++draw) {
+        SCOPED_TRACE(draw);
+        const auto skin = builder.GenereitSkin();
+        ASSERT_TRUE(skin);
+        const bool girl = imageOf(*skin, "head") == "head-girl.svg";
+        (girl ? girls : boys)++;
+        const int low = girl ? 3 : 0;
+        for (const char* part : {"hair", "brows", "nose", "foot", "body"}) {
+            const int k = number(imageOf(*skin, part));
+            EXPECT_GE(k, low) << part;
+            EXPECT_LE(k, low + 2) << part;
+        }
+        const std::string legs = imageOf(*skin, "legs");
+        if (girl)
+            EXPECT_EQ(legs == "skirt.svg", imageOf(*skin, "body") == "suit-3.svg");
+        else
+            EXPECT_TRUE(legs == "pants-0.svg" || legs == "pants-1.svg") << legs;
+    }
+    EXPECT_GT(boys, 0);
+    EXPECT_GT(girls, 0);
 }
 
 }  // namespace
