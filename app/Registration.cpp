@@ -15,6 +15,7 @@
 #include "game/cabinet/Register.h"
 #include "game/foundation/Register.h"
 #include "game/kit/Register.h"
+#include "game/hub/RegisterReception.h"
 #include "game/minigames/Register.h"
 #include "game/scripting/Register.h"
 #include "game/scripting/SceneStartComponents.h"
@@ -42,6 +43,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Velmora::RegisterSceneStartComponents(registry);
     Velmora::DentistCabinet::Register(registry);
     Velmora::Kit::Register(registry);
+    Velmora::Reception::RegisterReceptionTypes(registry);
     Velmora::MiniGames::Register(registry);
     Vorn::RegisterServices(registry);
 }

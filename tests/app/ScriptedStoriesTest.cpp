@@ -14,6 +14,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/testing/Harness.h"
 #include "framework/core/BufferManager.h"
+#include "game/foundation/PersonType.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(ScriptedStories, AMapLevelEndsInTheWinWindowAndTheMapShowsItsGoldAndStar) {
     EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "none");
 }
 
-TEST(ScriptedStories, TheCabinetPlaysItsDefaultVisitFromTheMapToThePatientsAndHome) {
+TEST(ScriptedStories, TheCabinetPlaysItsDefaultVisitFromTheMapToTheCheckoutAndItsFollowUp) {
     auto store = std::make_shared<Engine::MemoryPrefsStore>();
     Engine::Prefs::SetStore(store);
     Engine::Testing::LogCapture log;
@@ -60,7 +61,9 @@ TEST(ScriptedStories, TheCabinetPlaysItsDefaultVisitFromTheMapToThePatientsAndHo
     EXPECT_EQ(log.ErrorCount(), 0u);
     EXPECT_TRUE(log.Contains("script: active scene is DentistsCabinetPatients"));
     EXPECT_EQ(store->GetInt("Gold", 0), 12);
-    EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("CareFinished", false));
+    // The checkout took the finished visit and told the follow-up it is an extra.
+    EXPECT_FALSE(Vorn::BufferManager::GetVar<bool>("CareFinished", false));
+    EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("IgnoreNextSceneProgress", false));
     EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "none");
 }
 
@@ -87,6 +90,39 @@ TEST(ScriptedStories, TheCabinetPlaysAFreshBreathVisitOfFoodCloudsAndSaliva) {
 // opens only once every healthy tooth wears its bracket.
 TEST(ScriptedStories, TheCabinetPlaysABracesVisitUntilEveryHealthyToothHasItsBracket) {
     ExpectCabinetVisitPlayedToTheWindow("cabinet-braces.script");
+}
+
+// The reception's road: a patient is chosen, treated in the cabinet, billed at the checkout
+// and sent on to the follow-up game; and the older desk sends its patient to the cabinet.
+std::shared_ptr<Engine::MemoryPrefsStore> OpenedClinic() {
+    auto store = std::make_shared<Engine::MemoryPrefsStore>();
+    store->SetInt("FirstTimeMap", 1);
+    Engine::Prefs::SetStore(store);
+    return store;
+}
+
+TEST(ScriptedStories, APatientIsChosenTreatedBilledAndSentOnToTheFollowUpGame) {
+    auto store = OpenedClinic();
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("reception-visit.script", "PatientsReception", 7u), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("script: active scene is DentistsCabinetPatients"));
+    EXPECT_TRUE(log.Contains("script: active scene is PopObjects"));
+    EXPECT_EQ(store->GetInt("Gold", 0), 12);
+    EXPECT_FALSE(store->GetString("FirstLaunchTimestamp", "").empty()) << "the first checkout stamps the first day";
+    EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("IgnoreNextSceneProgress", false));
+    EXPECT_FALSE(Vorn::BufferManager::GetVar<bool>("CareFinished", false));
+}
+
+TEST(ScriptedStories, TheOlderDeskSendsItsTappedPatientToTheCabinetWithItsLook) {
+    auto store = OpenedClinic();
+    Vorn::BufferManager::RemoveVar("SelectedPerson");
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("reception-desk.script", "Reception", 7u), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_FALSE(store->GetString("FirstLaunchTimestamp", "").empty()) << "the desk stamps the first day";
+    EXPECT_NE(Vorn::BufferManager::GetVar<PersonType>("SelectedPerson", static_cast<PersonType>(-1)),
+              static_cast<PersonType>(-1));
 }
 
 // The seed draws which kind the game releases: each kind pops its own way (a dandelion stops
