@@ -108,6 +108,7 @@ bool PopObject(ScriptStep& step) {
 }  // namespace
 
 void RegisterGameScriptCommands() {
+    RegisterScoreGamesScriptCommands();
     ScriptCommands::Register(
         "expect-use-count",
         [](ScriptStep& step) {
