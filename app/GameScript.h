@@ -9,7 +9,7 @@ namespace App {
 //                                 game within S seconds (default 10); it must pop
 void RegisterGameScriptCommands();
 
-// Taps of the score-bar games (app/ScoreGamesScript.cpp): tap-microbe [S].
+// Taps of the score-bar games (app/ScoreGamesScript.cpp): tap-microbe [S], scrub ITEM TARGET S.
 void RegisterScoreGamesScriptCommands();
 
 }  // namespace App

@@ -2,6 +2,7 @@
 
 #include "engine/core/ContentChecker.h"
 
+#include "game/minigames/brushing/BrushingRegister.h"
 #include "game/minigames/lasersearch/LaserController.h"
 #include "game/minigames/lasersearch/LazerMicrobeSpawner.h"
 #include "game/minigames/lasersearch/MicrobeArea.h"
@@ -32,6 +33,7 @@ void Register(Engine::TypeRegistry& registry) {
     MicrobeFan::Register(registry);
     MicrobeArea::Register(registry);
     Engine::AddBuiltContentCheck("Velmora.ScoreGames", &CheckScoreGameScenes);
+    RegisterBrushing(registry);
 }
 
 }  // namespace Velmora::MiniGames

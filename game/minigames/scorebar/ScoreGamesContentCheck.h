@@ -16,6 +16,14 @@ namespace Velmora {
 // ones that fill it, plus one. -1 when it never fills.
 int IncreasesToFinish(float stepPercent);
 
+// Whether runs of increases (a count, each of a step in percent), one after another, take an
+// empty bar to its finish.
+struct ScoreRun {
+    long long increases;
+    float stepPercent;
+};
+bool RunsFinishTheBar(const std::vector<ScoreRun>& runs);
+
 void CheckScoreGameScenes(const std::string& file, const std::vector<Engine::Entity*>& roots,
                           std::vector<Engine::DataError>& problems);
 
