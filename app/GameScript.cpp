@@ -109,6 +109,7 @@ bool PopObject(ScriptStep& step) {
 
 void RegisterGameScriptCommands() {
     RegisterCabinetScriptCommands();
+    RegisterScoreGamesScriptCommands();
     ScriptCommands::Register(
         "expect-use-count",
         [](ScriptStep& step) {

@@ -13,5 +13,7 @@ void RegisterGameScriptCommands();
 //   play-visit PATH               stores the visit record PATH under "SelectedTask" and opens
 //                                 the cabinet
 void RegisterCabinetScriptCommands();
+// Taps of the score-bar games (app/ScoreGamesScript.cpp): tap-microbe [S], scrub ITEM TARGET S.
+void RegisterScoreGamesScriptCommands();
 
 }  // namespace App

@@ -2,10 +2,20 @@
 
 #include "engine/core/ContentChecker.h"
 
+#include "game/minigames/brushing/BrushingRegister.h"
+#include "game/minigames/lasersearch/LaserController.h"
+#include "game/minigames/lasersearch/LazerMicrobeSpawner.h"
+#include "game/minigames/lasersearch/MicrobeArea.h"
+#include "game/minigames/lasersearch/MicrobeFan.h"
+#include "game/minigames/lasersearch/MicrobeTutorial.h"
+#include "game/minigames/lasersearch/SearchMicrobe.h"
 #include "game/minigames/popobjects/MicroGameItem.h"
 #include "game/minigames/popobjects/MicroGamesController.h"
 #include "game/minigames/popobjects/PopObjectsContentCheck.h"
 #include "game/minigames/popobjects/PopObjectsSceneController.h"
+#include "game/minigames/scorebar/ScoreGameFinisher.h"
+#include "game/minigames/scorebar/ScoreGamesContentCheck.h"
+#include "game/minigames/scorebar/ScoreProduct.h"
 
 namespace Velmora::MiniGames {
 
@@ -14,6 +24,16 @@ void Register(Engine::TypeRegistry& registry) {
     MicroGameItem::Register(registry);
     PopObjectsSceneController::Register(registry);
     Engine::AddBuiltContentCheck("Velmora.PopObjects", &CheckPopObjectScenes);
+    ScoreProduct::Register(registry);
+    ScoreGameFinisher::Register(registry);
+    SearchMicrobe::Register(registry);
+    LazerMicrobeSpawner::Register(registry);
+    LaserController::Register(registry);
+    MicrobeTutorial::Register(registry);
+    MicrobeFan::Register(registry);
+    MicrobeArea::Register(registry);
+    Engine::AddBuiltContentCheck("Velmora.ScoreGames", &CheckScoreGameScenes);
+    RegisterBrushing(registry);
 }
 
 }  // namespace Velmora::MiniGames

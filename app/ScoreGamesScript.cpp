@@ -1,0 +1,206 @@
+// Script commands of the score-bar games: each taps, the way a finger does, one object the
+// game has put on screen (an uncovered one whose middle is in view), and passes once the game
+// took the tap.
+//   tap-microbe [S]   a laser microbe, which must start to burst
+// and one command drags an instrument over its work:
+//   scrub ITEM TARGET S   a finger takes ITEM where it stands, brings it to TARGET in 0.3 s and
+//                         rubs it in small circles there for S seconds, then lets go
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/GameScript.h"
+#include "app/Script.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/MouseMessages.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/minigames/lasersearch/SearchMicrobe.h"
+
+namespace App {
+namespace {
+
+constexpr float kScreenMargin = 40.0f;
+
+// Where a finger would reach the entity's collider: its middle on screen, not covered by
+// another shape; false when it cannot be tapped now.
+bool TapPointOf(Engine::Entity& entity, Engine::Vector2& point) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    Engine::Collider2D* collider = entity.GetComponent<Engine::Collider2D>();
+    if (!camera || !collider || !collider->IsEnabled()) return false;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(collider->GetBounds().center);
+    if (screen.x < kScreenMargin || screen.y < kScreenMargin ||
+        screen.x > static_cast<float>(Engine::Screen::Width()) - kScreenMargin ||
+        screen.y > static_cast<float>(Engine::Screen::Height()) - kScreenMargin)
+        return false;
+    if (Engine::detail::TopShapeAt(screen.x, screen.y) != &entity) return false;
+    point = {screen.x, screen.y};
+    return true;
+}
+
+struct TapKind {
+    std::string what;
+    // The first object of the kind that a finger can tap now, with its screen point.
+    std::function<Engine::Entity*(Engine::Vector2&)> find;
+    // Whether the tapped object reacted.
+    std::function<bool(Engine::Entity&)> took;
+};
+
+// Down on the first frame an object can be tapped, up on the next, then the object must have
+// reacted. Fails when none can be tapped within S seconds (default 10).
+ScriptCommands::Handler TapHandler(TapKind kind) {
+    return [kind](ScriptStep& step) {
+        static Engine::Ref<Engine::Entity> target;
+        static Engine::Vector2 point;
+        static long long downFrame = -1;
+        if (step.frames == 0) {
+            target = nullptr;
+            downFrame = -1;
+        }
+        if (downFrame < 0) {
+            Engine::Entity* found = kind.find(point);
+            if (!found) {
+                const double within = step.line.args.empty() ? 10.0 : std::strtod(step.line.args[0].c_str(), nullptr);
+                if (step.elapsed >= within) step.failure = "no " + kind.what + " could be tapped";
+                return false;
+            }
+            target = Engine::Ref<Engine::Entity>(found);
+            downFrame = step.frames;
+            Engine::Input::InjectTouchBegin(0, point);
+            return false;
+        }
+        if (step.frames == downFrame + 1) {
+            Engine::Input::InjectTouchEnd(0, point);
+            return false;
+        }
+        Engine::Entity* entity = target.Get();
+        if (entity == nullptr || !kind.took(*entity)) {
+            if (step.frames > downFrame + 3) step.failure = "the tapped " + kind.what + " did not react";
+            return false;
+        }
+        Engine::Log::Info("script: tapped " + kind.what + " " + entity->GetName());
+        return true;
+    };
+}
+
+std::string OptionalTime(const ScriptLine& line) {
+    char* end = nullptr;
+    if (line.args.size() > 1 ||
+        (line.args.size() == 1 && (std::strtod(line.args[0].c_str(), &end), end != line.args[0].c_str() + line.args[0].size())))
+        return line.command + " takes an optional time";
+    return {};
+}
+
+template <class T>
+Engine::Entity* FirstTappable(Engine::Vector2& point, const std::function<bool(T&)>& wanted) {
+    for (T* item : Engine::FindObjectsOfType<T>()) {
+        if (!item->IsActiveAndEnabled() || !wanted(*item)) continue;
+        if (TapPointOf(item->GetEntity(), point)) return &item->GetEntity();
+    }
+    return nullptr;
+}
+
+constexpr double kScrubApproach = 0.3;
+constexpr float kScrubRadius = 0.3f;   // world units
+constexpr double kScrubTurn = 0.4;     // seconds per circle
+
+// The point on screen of a world offset from the entity, as the camera sees it now (it may be
+// moving).
+std::optional<Engine::Vector2> ScreenOf(const Engine::Entity& entity, float dx, float dy) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return std::nullopt;
+    Engine::Vector3 at = entity.GetTransform().Position();
+    at.x += dx;
+    at.y += dy;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(at);
+    return Engine::Vector2{screen.x, screen.y};
+}
+
+// The finger takes the item by its own collider (as a child grips a brush by its handle); a
+// dragged item puts its own point (a brush's head, a spray's nozzle) under the finger, which
+// then rubs over the target.
+bool Scrub(ScriptStep& step) {
+    static Engine::Vector2 from, last;
+    static Engine::Ref<Engine::Entity> target;
+    const double seconds = std::strtod(step.line.args[2].c_str(), nullptr);
+    if (step.frames == 0) {
+        Engine::Entity* item = Engine::Entity::Find(step.line.args[0]);
+        Engine::Entity* goal = Engine::Entity::Find(step.line.args[1]);
+        if (!item || !goal) {
+            step.failure = "scrub: no active entity named '" + (item ? step.line.args[1] : step.line.args[0]) + "'";
+            return false;
+        }
+        Engine::Collider2D* collider = item->GetComponent<Engine::Collider2D>();
+        if (!collider) {
+            step.failure = "scrub: '" + step.line.args[0] + "' has no collider to take it by";
+            return false;
+        }
+        const Engine::Vector3 held = collider->GetBounds().center;
+        const Engine::Vector3 root = item->GetTransform().Position();
+        auto at = ScreenOf(*item, held.x - root.x, held.y - root.y);
+        if (!at) {
+            step.failure = "scrub: there is no main camera";
+            return false;
+        }
+        from = last = *at;
+        target = Engine::Ref<Engine::Entity>(goal);
+        Engine::Input::InjectTouchBegin(0, from);
+        return false;
+    }
+    Engine::Entity* goal = target.Get();
+    if (step.elapsed >= kScrubApproach + seconds || goal == nullptr || !goal->IsActiveInHierarchy()) {
+        Engine::Input::InjectTouchEnd(0, last);
+        Engine::Log::Info("script: scrubbed " + step.line.args[1] + " with " + step.line.args[0]);
+        return true;
+    }
+    std::optional<Engine::Vector2> point;
+    if (step.elapsed < kScrubApproach) {
+        auto to = ScreenOf(*goal, 0.0f, 0.0f);
+        const float t = static_cast<float>(step.elapsed / kScrubApproach);
+        if (to) point = Engine::Vector2{from.x + (to->x - from.x) * t, from.y + (to->y - from.y) * t};
+    } else {
+        const double angle = 2.0 * std::numbers::pi * (step.elapsed - kScrubApproach) / kScrubTurn;
+        point = ScreenOf(*goal, kScrubRadius * static_cast<float>(std::cos(angle)), kScrubRadius * static_cast<float>(std::sin(angle)));
+    }
+    if (point) {
+        last = *point;
+        Engine::Input::InjectTouchMove(0, last);
+    }
+    return false;
+}
+
+std::string ScrubArguments(const ScriptLine& line) {
+    char* end = nullptr;
+    if (line.args.size() != 3) return "scrub takes an item, a target and a number of seconds";
+    const double seconds = std::strtod(line.args[2].c_str(), &end);
+    if (end != line.args[2].c_str() + line.args[2].size() || !(seconds > 0)) return "scrub: '" + line.args[2] + "' is not a number of seconds";
+    return {};
+}
+
+}  // namespace
+
+void RegisterScoreGamesScriptCommands() {
+    ScriptCommands::Register("scrub", Scrub, ScrubArguments);
+    ScriptCommands::Register(
+        "tap-microbe",
+        TapHandler({"laser microbe",
+                    [](Engine::Vector2& point) {
+                        return FirstTappable<Velmora::SearchMicrobe>(
+                            point, [](Velmora::SearchMicrobe& m) { return m.IsActive() && !m.IsDying(); });
+                    },
+                    [](Engine::Entity& entity) {
+                        auto* microbe = entity.GetComponent<Velmora::SearchMicrobe>();
+                        return microbe == nullptr || microbe->IsDying() || !microbe->IsActive() || !entity.IsActiveSelf();
+                    }}),
+        OptionalTime);
+}
+
+}  // namespace App
