@@ -108,6 +108,7 @@ bool PopObject(ScriptStep& step) {
 }  // namespace
 
 void RegisterGameScriptCommands() {
+    RegisterClinicGamesScriptCommands();
     ScriptCommands::Register(
         "expect-use-count",
         [](ScriptStep& step) {

@@ -9,4 +9,9 @@ namespace App {
 //                                 game within S seconds (default 10); it must pop
 void RegisterGameScriptCommands();
 
+// Commands of the mini-games whose targets are drawn at random (app/ClinicGamesScript.cpp):
+//   scan-armed-tooth [S]    the scanner is dragged onto a tooth the game armed; it must be
+//                           photographed within S seconds (default 10)
+void RegisterClinicGamesScriptCommands();
+
 }  // namespace App

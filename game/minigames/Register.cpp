@@ -6,6 +6,10 @@
 #include "game/minigames/popobjects/MicroGamesController.h"
 #include "game/minigames/popobjects/PopObjectsContentCheck.h"
 #include "game/minigames/popobjects/PopObjectsSceneController.h"
+#include "game/minigames/skittles/Skittles.h"
+#include "game/minigames/toothscanner/TaskPanels.h"
+#include "game/minigames/toothscanner/ToothScanner.h"
+#include "game/minigames/toothscanner/ToothScannerContentCheck.h"
 
 namespace Velmora::MiniGames {
 
@@ -14,6 +18,11 @@ void Register(Engine::TypeRegistry& registry) {
     MicroGameItem::Register(registry);
     PopObjectsSceneController::Register(registry);
     Engine::AddBuiltContentCheck("Velmora.PopObjects", &CheckPopObjectScenes);
+    Game::Bowling::SkittleLoader::Register(registry);
+    ToothScanner::RegisterToothScanner(registry);
+    ToothScanner::TaskPanel::Register(registry);
+    ToothScanner::TaskPanelCounter::Register(registry);
+    Engine::AddBuiltContentCheck("Velmora.ToothScanner", &ToothScanner::CheckToothScannerScenes);
 }
 
 }  // namespace Velmora::MiniGames
