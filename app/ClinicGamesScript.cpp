@@ -11,8 +11,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/MouseMessages.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/minigames/toothscanner/ToothScanner.h"
+#include "game/minigames/xray/XRayDifferences.h"
 
 namespace App {
 namespace {
@@ -109,9 +113,85 @@ bool ScanArmedTooth(ScriptStep& step) {
     return true;
 }
 
+// The screen point of an entity's collider when a finger there would reach that entity: on
+// screen, away from the edges, and not covered by another shape.
+std::optional<Engine::Vector2> TappablePoint(Engine::Entity& entity) {
+    const Engine::Collider2D* collider = entity.GetComponent<Engine::Collider2D>();
+    if (collider == nullptr || !collider->IsEnabled()) return std::nullopt;
+    auto point = ScreenPoint(collider->GetBounds().center);
+    const float margin = 20.0f;
+    if (!point || point->x < margin || point->y < margin || point->x > static_cast<float>(Engine::Screen::Width()) - margin ||
+        point->y > static_cast<float>(Engine::Screen::Height()) - margin)
+        return std::nullopt;
+    if (Engine::detail::TopShapeAt(point->x, point->y) != &entity) return std::nullopt;
+    return point;
+}
+
+// A difference of an x-ray photo on screen still to be found, with the point to tap.
+Velmora::XRay::BadTooth* FindableDifference(Engine::Vector2& point) {
+    for (Velmora::XRay::BadTooth* tooth : Engine::FindObjectsOfType<Velmora::XRay::BadTooth>()) {
+        if (!tooth->IsActiveAndEnabled() || tooth->isOriginal || !tooth->IsInteractable()) continue;
+        if (auto at = TappablePoint(tooth->GetEntity())) {
+            point = *at;
+            return tooth;
+        }
+    }
+    return nullptr;
+}
+
+// "solve-photo [S]": a finger taps the differences of the x-ray photo on screen one by one,
+// each of which must count as found, until the photo has none left (within S seconds,
+// default 10).
+bool SolvePhoto(ScriptStep& step) {
+    using Velmora::XRay::BadTooth;
+    using Velmora::XRay::PhotoController;
+    static Engine::Ref<PhotoController> photo;
+    static Engine::Ref<BadTooth> target;
+    static Engine::Vector2 point;
+    static long long downFrame = -1;
+    if (step.frames == 0) {
+        photo = nullptr;
+        target = nullptr;
+        downFrame = -1;
+    }
+    if (step.elapsed >= TimeLimit(step.line, 0, 10.0)) {
+        step.failure = photo == nullptr ? "no difference could be tapped" : "the photo was not solved in time";
+        return false;
+    }
+    if (downFrame < 0) {
+        BadTooth* tooth = FindableDifference(point);
+        if (tooth == nullptr) return false;
+        Engine::Transform* parent = tooth->GetTransform().GetParent();
+        PhotoController* owner = parent != nullptr ? parent->GetEntity().GetComponent<PhotoController>() : nullptr;
+        if (photo == nullptr) photo = Engine::Ref<PhotoController>(owner);
+        if (owner != photo.Get()) return false;  // the next photo is rising already
+        target = Engine::Ref<BadTooth>(tooth);
+        downFrame = step.frames;
+        Engine::Input::InjectTouchBegin(0, point);
+        return false;
+    }
+    if (step.frames == downFrame + 1) {
+        Engine::Input::InjectTouchEnd(0, point);
+        return false;
+    }
+    BadTooth* tooth = target.Get();
+    if (tooth == nullptr || tooth->IsInteractable()) {
+        step.failure = "the tapped difference was not found";
+        return false;
+    }
+    Engine::Log::Info("script: found " + tooth->GetEntity().GetName());
+    downFrame = -1;
+    target = nullptr;
+    for (const Engine::Ref<BadTooth>& left : photo->_badToothList)
+        if (left != nullptr && !left->isOriginal && left->IsInteractable()) return false;
+    Engine::Log::Info("script: solved " + photo->GetEntity().GetName());
+    return true;
+}
+
 }  // namespace
 
 void RegisterClinicGamesScriptCommands() {
+    ScriptCommands::Register("solve-photo", SolvePhoto, OptionalTime("solve-photo"));
     ScriptCommands::Register("scan-armed-tooth", ScanArmedTooth, OptionalTime("scan-armed-tooth"));
 }
 

@@ -12,6 +12,8 @@ void RegisterGameScriptCommands();
 // Commands of the mini-games whose targets are drawn at random (app/ClinicGamesScript.cpp):
 //   scan-armed-tooth [S]    the scanner is dragged onto a tooth the game armed; it must be
 //                           photographed within S seconds (default 10)
+//   solve-photo [S]         a finger taps every difference of the x-ray photo on screen, each
+//                           of which must count as found, within S seconds (default 10)
 void RegisterClinicGamesScriptCommands();
 
 }  // namespace App

@@ -2,6 +2,7 @@
 
 #include "engine/core/ContentChecker.h"
 
+#include "game/minigames/common/MiniGameSceneController.h"
 #include "game/minigames/popobjects/MicroGameItem.h"
 #include "game/minigames/popobjects/MicroGamesController.h"
 #include "game/minigames/popobjects/PopObjectsContentCheck.h"
@@ -10,6 +11,8 @@
 #include "game/minigames/toothscanner/TaskPanels.h"
 #include "game/minigames/toothscanner/ToothScanner.h"
 #include "game/minigames/toothscanner/ToothScannerContentCheck.h"
+#include "game/minigames/xray/XRayContentCheck.h"
+#include "game/minigames/xray/XRayDifferences.h"
 
 namespace Velmora::MiniGames {
 
@@ -18,11 +21,14 @@ void Register(Engine::TypeRegistry& registry) {
     MicroGameItem::Register(registry);
     PopObjectsSceneController::Register(registry);
     Engine::AddBuiltContentCheck("Velmora.PopObjects", &CheckPopObjectScenes);
+    MiniGameSceneController::Register(registry);
     Game::Bowling::SkittleLoader::Register(registry);
     ToothScanner::RegisterToothScanner(registry);
     ToothScanner::TaskPanel::Register(registry);
     ToothScanner::TaskPanelCounter::Register(registry);
     Engine::AddBuiltContentCheck("Velmora.ToothScanner", &ToothScanner::CheckToothScannerScenes);
+    XRay::RegisterXRayDifferences(registry);
+    Engine::AddBuiltContentCheck("Velmora.XRayDifferences", &XRay::CheckXRayScenes);
 }
 
 }  // namespace Velmora::MiniGames

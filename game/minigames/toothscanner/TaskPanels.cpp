@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/minigames/common/AssetFields.h"
 #include "game/minigames/common/MiniGameEnd.h"
 #include "game/scripting/TransformTweenNodes.h"
 
@@ -63,14 +64,8 @@ void TaskPanel::TaskCompletion() {
 void TaskPanel::BackMovePanel() { Engine::Tweens::Move(GetTransform(), kAway, kAwayTime); }
 
 void TaskPanel::Register(Engine::TypeRegistry& registry) {
-    auto sprites = [](std::vector<std::shared_ptr<Engine::Sprite>> TaskPanel::*slot) {
-        return std::pair{[slot](TaskPanel& p, const Engine::Json& json, Engine::ReadContext& c) {
-                             return Engine::ReadAssetListField(p.*slot, json, c, "sprite");
-                         },
-                         [slot](const TaskPanel& p, Engine::WriteContext&) { return Engine::WriteAssetListField(p.*slot); }};
-    };
-    auto [readTasks, writeTasks] = sprites(&TaskPanel::_listTasks);
-    auto [readNumbers, writeNumbers] = sprites(&TaskPanel::_listTaskNumbers);
+    auto [readTasks, writeTasks] = MiniGames::SpriteListField(&TaskPanel::_listTasks);
+    auto [readNumbers, writeNumbers] = MiniGames::SpriteListField(&TaskPanel::_listTaskNumbers);
     registry.Component<TaskPanel>("TaskPanel")
         .Base("AdditionalSceneController")
         .Field("_random", &TaskPanel::_random, false)

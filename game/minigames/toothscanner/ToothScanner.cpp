@@ -19,6 +19,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/core/PauseManager.h"
 #include "game/foundation/Movers.h"
+#include "game/minigames/common/AssetFields.h"
+#include "game/minigames/common/Effects.h"
 #include "game/scripting/ActionNode.h"
 #include "game/scripting/FocusOnController.h"
 #include "game/scripting/PulsationObject.h"
@@ -42,9 +44,6 @@ Vorn::SafeEvent<void(int)>::Callback IntHandler(T* self, void (T::*method)(int))
     return Vorn::SafeEvent<void(int)>::Callback::Bind(self, method);
 }
 
-void PlayClip(const std::shared_ptr<Engine::AudioClipAsset>& clip) {
-    if (clip && clip->Clip()) Vorn::AudioController::PlaySound(clip->Clip(), Vorn::StreamGroup::FX, 1.0f);
-}
 }  // namespace
 
 // ---- arming ----
@@ -189,7 +188,7 @@ void ScanPanel::OnEnable() { Scaner::OnMoveScanPanel += Vorn::SafeEvent<void()>:
 void ScanPanel::OnDisable() { Scaner::OnMoveScanPanel -= Vorn::SafeEvent<void()>::Callback::Bind(this, &ScanPanel::MoveScanPanel); }
 
 void ScanPanel::MoveScanPanel() {
-    PlayClip(_makingScanClip);
+    MiniGames::PlayEffect(_makingScanClip);
     Engine::Transform& transform = GetTransform();
     const Engine::Vector3 rest = _posScanPanel != nullptr ? _posScanPanel->Position() : transform.Position();
     transform.SetPosition(rest);
@@ -301,9 +300,9 @@ void ToothScanerSupport::StopFocus() {
 // ---- registration ----
 
 void RegisterToothScanner(Engine::TypeRegistry& registry) {
-    auto clipField = [](std::shared_ptr<Engine::AudioClipAsset>& slot, const Engine::Json& json, Engine::ReadContext& context) {
-        return Engine::ReadAssetField(slot, json, context, "sound");
-    };
+    auto [readDrag, writeDrag] = MiniGames::ClipField(&Scaner::m_dragClip);
+    auto [readScan, writeScan] = MiniGames::ClipField(&ScanPanel::_makingScanClip);
+    auto [readPhotos, writePhotos] = MiniGames::SpriteListField(&PanelTeeth::_listToothPhotos);
     registry.Record<XrayPhotoPlaces>("XrayPhotoPlaces").Field("listIndexPhotoPlace", &XrayPhotoPlaces::listIndexPhotoPlace);
     registry.Component<Teeth>("Teeth").Base("Behaviour").Field("_listPhotoPlaces", &Teeth::_listPhotoPlaces);
     registry.Component<ToothXray>("ToothXray")
@@ -319,9 +318,7 @@ void RegisterToothScanner(Engine::TypeRegistry& registry) {
         .Field("_helper", &Scaner::_helper)
         .Field("_moveScanFrameNode", &Scaner::_moveScanFrameNode)
         .Field("_scanCompletedClip", &Scaner::_scanCompletedClip)
-        .Custom(
-            "m_dragClip", [clipField](Scaner& s, const Engine::Json& json, Engine::ReadContext& c) { return clipField(s.m_dragClip, json, c); },
-            [](const Scaner& s, Engine::WriteContext&) { return Engine::WriteAssetField(s.m_dragClip); })
+        .Custom("m_dragClip", readDrag, writeDrag)
         .Field("_isScanerDragable", &Scaner::_isScanerDragable, true)
         .Field("touchOffset", &Scaner::touchOffset)
         .Method("InitScaner", &Scaner::InitScaner);
@@ -329,10 +326,7 @@ void RegisterToothScanner(Engine::TypeRegistry& registry) {
         .Base("Behaviour")
         .Field("_posScanPanel", &ScanPanel::_posScanPanel)
         .Field("_starParticle", &ScanPanel::_starParticle)
-        .Custom(
-            "_makingScanClip",
-            [clipField](ScanPanel& s, const Engine::Json& json, Engine::ReadContext& c) { return clipField(s._makingScanClip, json, c); },
-            [](const ScanPanel& s, Engine::WriteContext&) { return Engine::WriteAssetField(s._makingScanClip); });
+        .Custom("_makingScanClip", readScan, writeScan);
     registry.Component<PanelToothXray>("PanelToothXray")
         .Base("Behaviour")
         .Field("_particle", &PanelToothXray::_particle)
@@ -343,12 +337,7 @@ void RegisterToothScanner(Engine::TypeRegistry& registry) {
         .Base("Behaviour")
         .Field("_posStart", &PanelTeeth::_posStart)
         .Field("_listPanelTooth", &PanelTeeth::_listPanelTooth)
-        .Custom(
-            "_listToothPhotos",
-            [](PanelTeeth& p, const Engine::Json& json, Engine::ReadContext& c) {
-                return Engine::ReadAssetListField(p._listToothPhotos, json, c, "sprite");
-            },
-            [](const PanelTeeth& p, Engine::WriteContext&) { return Engine::WriteAssetListField(p._listToothPhotos); })
+        .Custom("_listToothPhotos", readPhotos, writePhotos)
         .Field("_movableObject", &PanelTeeth::_movableObject)
         .Field("_movableObjectSprite", &PanelTeeth::_movableObjectSprite)
         .Field("_finishedScene", &PanelTeeth::_finishedScene)
