@@ -110,6 +110,7 @@ bool PopObject(ScriptStep& step) {
 void RegisterGameScriptCommands() {
     RegisterCabinetScriptCommands();
     RegisterScoreGamesScriptCommands();
+    RegisterClinicGamesScriptCommands();
     ScriptCommands::Register(
         "expect-use-count",
         [](ScriptStep& step) {

@@ -15,5 +15,11 @@ void RegisterGameScriptCommands();
 void RegisterCabinetScriptCommands();
 // Taps of the score-bar games (app/ScoreGamesScript.cpp): tap-microbe [S], scrub ITEM TARGET S.
 void RegisterScoreGamesScriptCommands();
+// Commands of the mini-games whose targets are drawn at random (app/ClinicGamesScript.cpp):
+//   scan-armed-tooth [S]    the scanner is dragged onto a tooth the game armed; it must be
+//                           photographed within S seconds (default 10)
+//   solve-photo [S]         a finger taps every difference of the x-ray photo on screen, each
+//                           of which must count as found, within S seconds (default 10)
+void RegisterClinicGamesScriptCommands();
 
 }  // namespace App

@@ -9,6 +9,7 @@
 #include "game/minigames/lasersearch/MicrobeFan.h"
 #include "game/minigames/lasersearch/MicrobeTutorial.h"
 #include "game/minigames/lasersearch/SearchMicrobe.h"
+#include "game/minigames/common/MiniGameSceneController.h"
 #include "game/minigames/popobjects/MicroGameItem.h"
 #include "game/minigames/popobjects/MicroGamesController.h"
 #include "game/minigames/popobjects/PopObjectsContentCheck.h"
@@ -16,6 +17,12 @@
 #include "game/minigames/scorebar/ScoreGameFinisher.h"
 #include "game/minigames/scorebar/ScoreGamesContentCheck.h"
 #include "game/minigames/scorebar/ScoreProduct.h"
+#include "game/minigames/skittles/Skittles.h"
+#include "game/minigames/toothscanner/TaskPanels.h"
+#include "game/minigames/toothscanner/ToothScanner.h"
+#include "game/minigames/toothscanner/ToothScannerContentCheck.h"
+#include "game/minigames/xray/XRayContentCheck.h"
+#include "game/minigames/xray/XRayDifferences.h"
 
 namespace Velmora::MiniGames {
 
@@ -34,6 +41,14 @@ void Register(Engine::TypeRegistry& registry) {
     MicrobeArea::Register(registry);
     Engine::AddBuiltContentCheck("Velmora.ScoreGames", &CheckScoreGameScenes);
     RegisterBrushing(registry);
+    MiniGameSceneController::Register(registry);
+    Game::Bowling::SkittleLoader::Register(registry);
+    ToothScanner::RegisterToothScanner(registry);
+    ToothScanner::TaskPanel::Register(registry);
+    ToothScanner::TaskPanelCounter::Register(registry);
+    Engine::AddBuiltContentCheck("Velmora.ToothScanner", &ToothScanner::CheckToothScannerScenes);
+    XRay::RegisterXRayDifferences(registry);
+    Engine::AddBuiltContentCheck("Velmora.XRayDifferences", &XRay::CheckXRayScenes);
 }
 
 }  // namespace Velmora::MiniGames

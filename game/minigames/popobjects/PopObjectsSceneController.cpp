@@ -1,8 +1,7 @@
 #include "game/minigames/popobjects/PopObjectsSceneController.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "framework/core/BufferManager.h"
-#include "framework/core/Constants.h"
+#include "game/minigames/common/MiniGameEnd.h"
 #include "game/minigames/popobjects/MicroGamesController.h"
 
 namespace Velmora {
@@ -30,15 +29,7 @@ void PopObjectsSceneController::OnEnableButtons(bool enabled) {
     if (finished_) return;
     finished_ = true;
     FinishScene();
-    auto leadOn = [self = Engine::Ref<PopObjectsSceneController>(this)] {
-        if (self != nullptr) self->LoadNextScene();
-    };
-    const bool followUp = Vorn::BufferManager::GetVar<bool>(Constants::ignoreNextSceneProgressKey, false);
-    if (!followUp && _levelObject == nullptr) {
-        OpenWinWindow(m_stars, m_defaultText, leadOn);  // "Level 0" would tell the child nothing
-        return;
-    }
-    SaveLevelProgress(m_stars, leadOn);
+    MiniGames::EndLevelWithWindow(*this, m_stars, m_defaultText);
 }
 
 void PopObjectsSceneController::Register(Engine::TypeRegistry& registry) {

@@ -1,0 +1,198 @@
+// Script commands for the clinic's mini-games whose targets are drawn at random: they find
+// the target the game armed and move a finger there, the way a child would.
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "app/GameScript.h"
+#include "app/Script.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/MouseMessages.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/minigames/toothscanner/ToothScanner.h"
+#include "game/minigames/xray/XRayDifferences.h"
+
+namespace App {
+namespace {
+
+std::optional<Engine::Vector2> ScreenPoint(const Engine::Vector3& world) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (camera == nullptr) return std::nullopt;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    return Engine::Vector2{screen.x, screen.y};
+}
+
+double TimeLimit(const ScriptLine& line, size_t index, double fallback) {
+    return line.args.size() > index ? std::strtod(line.args[index].c_str(), nullptr) : fallback;
+}
+
+ScriptCommands::Check OptionalTime(const std::string& command) {
+    return [command](const ScriptLine& line) -> std::string {
+        if (line.args.size() > 1 || (line.args.size() == 1 && !ParseScriptNumber(line.args[0])))
+            return command + " takes an optional time";
+        return {};
+    };
+}
+
+// A finger that goes down at one point, glides to a (possibly moving) target over `glide`
+// frames, rests on it for `rest` frames and lifts.
+struct Glide {
+    long long start = -1;
+    Engine::Vector2 from{};
+    static constexpr long long kGlide = 40;
+    static constexpr long long kRest = 30;
+
+    // True once the finger is up.
+    bool Step(long long frame, Engine::Vector2 to) {
+        const long long t = frame - start;
+        if (t == 0) {
+            Engine::Input::InjectTouchBegin(0, from);
+            return false;
+        }
+        if (t <= kGlide + kRest) {
+            const float k = t >= kGlide ? 1.0f : static_cast<float>(t) / static_cast<float>(kGlide);
+            Engine::Input::InjectTouchMove(0, {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
+            return false;
+        }
+        Engine::Input::InjectTouchEnd(0, to);
+        return true;
+    }
+};
+
+// "scan-armed-tooth [S]": once the scanner may be dragged, a finger drags it onto a tooth
+// the game armed and lets go there; the tooth must be photographed within S seconds
+// (default 10).
+bool ScanArmedTooth(ScriptStep& step) {
+    using Velmora::ToothScanner::Scaner;
+    using Velmora::ToothScanner::ToothXray;
+    static Engine::Ref<ToothXray> target;
+    static Glide finger;
+    static bool lifted = false;
+    if (step.frames == 0) {
+        target = nullptr;
+        finger = {};
+        lifted = false;
+    }
+    const double within = TimeLimit(step.line, 0, 10.0);
+    if (step.elapsed >= within) {
+        step.failure = target == nullptr ? "no armed tooth could be scanned" : "the scanned tooth took no photo";
+        return false;
+    }
+    if (target == nullptr) {
+        Scaner* scanner = nullptr;
+        for (Scaner* s : Engine::FindObjectsOfType<Scaner>())
+            if (s->IsActiveAndEnabled() && s->IsDragable()) scanner = s;
+        if (scanner == nullptr) return false;
+        for (ToothXray* tooth : Engine::FindObjectsOfType<ToothXray>())
+            if (tooth->IsActiveAndEnabled() && tooth->IsArmed()) target = Engine::Ref<ToothXray>(tooth);
+        if (target == nullptr) return false;
+        auto from = ScreenPoint(scanner->GetTransform().Position());
+        if (!from) return false;
+        finger.from = *from;
+        finger.start = step.frames;
+    }
+    ToothXray* tooth = target.Get();
+    if (tooth == nullptr) {
+        step.failure = "the tooth being scanned is gone";
+        return false;
+    }
+    if (!lifted) {
+        auto to = ScreenPoint(tooth->GetTransform().Position());
+        if (!to) return false;
+        lifted = finger.Step(step.frames, *to);
+    }
+    if (tooth->IsArmed()) return false;
+    if (!lifted) return false;
+    Engine::Log::Info("script: scanned " + tooth->GetEntity().GetName());
+    return true;
+}
+
+// The screen point of an entity's collider when a finger there would reach that entity: on
+// screen, away from the edges, and not covered by another shape.
+std::optional<Engine::Vector2> TappablePoint(Engine::Entity& entity) {
+    const Engine::Collider2D* collider = entity.GetComponent<Engine::Collider2D>();
+    if (collider == nullptr || !collider->IsEnabled()) return std::nullopt;
+    auto point = ScreenPoint(collider->GetBounds().center);
+    const float margin = 20.0f;
+    if (!point || point->x < margin || point->y < margin || point->x > static_cast<float>(Engine::Screen::Width()) - margin ||
+        point->y > static_cast<float>(Engine::Screen::Height()) - margin)
+        return std::nullopt;
+    if (Engine::detail::TopShapeAt(point->x, point->y) != &entity) return std::nullopt;
+    return point;
+}
+
+// A difference of an x-ray photo on screen still to be found, with the point to tap.
+Velmora::XRay::BadTooth* FindableDifference(Engine::Vector2& point) {
+    for (Velmora::XRay::BadTooth* tooth : Engine::FindObjectsOfType<Velmora::XRay::BadTooth>()) {
+        if (!tooth->IsActiveAndEnabled() || tooth->isOriginal || !tooth->IsInteractable()) continue;
+        if (auto at = TappablePoint(tooth->GetEntity())) {
+            point = *at;
+            return tooth;
+        }
+    }
+    return nullptr;
+}
+
+// "solve-photo [S]": a finger taps the differences of the x-ray photo on screen one by one,
+// each of which must count as found, until the photo has none left (within S seconds,
+// default 10).
+bool SolvePhoto(ScriptStep& step) {
+    using Velmora::XRay::BadTooth;
+    using Velmora::XRay::PhotoController;
+    static Engine::Ref<PhotoController> photo;
+    static Engine::Ref<BadTooth> target;
+    static Engine::Vector2 point;
+    static long long downFrame = -1;
+    if (step.frames == 0) {
+        photo = nullptr;
+        target = nullptr;
+        downFrame = -1;
+    }
+    if (step.elapsed >= TimeLimit(step.line, 0, 10.0)) {
+        step.failure = photo == nullptr ? "no difference could be tapped" : "the photo was not solved in time";
+        return false;
+    }
+    if (downFrame < 0) {
+        BadTooth* tooth = FindableDifference(point);
+        if (tooth == nullptr) return false;
+        Engine::Transform* parent = tooth->GetTransform().GetParent();
+        PhotoController* owner = parent != nullptr ? parent->GetEntity().GetComponent<PhotoController>() : nullptr;
+        if (photo == nullptr) photo = Engine::Ref<PhotoController>(owner);
+        if (owner != photo.Get()) return false;  // the next photo is rising already
+        target = Engine::Ref<BadTooth>(tooth);
+        downFrame = step.frames;
+        Engine::Input::InjectTouchBegin(0, point);
+        return false;
+    }
+    if (step.frames == downFrame + 1) {
+        Engine::Input::InjectTouchEnd(0, point);
+        return false;
+    }
+    BadTooth* tooth = target.Get();
+    if (tooth == nullptr || tooth->IsInteractable()) {
+        step.failure = "the tapped difference was not found";
+        return false;
+    }
+    Engine::Log::Info("script: found " + tooth->GetEntity().GetName());
+    downFrame = -1;
+    target = nullptr;
+    for (const Engine::Ref<BadTooth>& left : photo->_badToothList)
+        if (left != nullptr && !left->isOriginal && left->IsInteractable()) return false;
+    Engine::Log::Info("script: solved " + photo->GetEntity().GetName());
+    return true;
+}
+
+}  // namespace
+
+void RegisterClinicGamesScriptCommands() {
+    ScriptCommands::Register("solve-photo", SolvePhoto, OptionalTime("solve-photo"));
+    ScriptCommands::Register("scan-armed-tooth", ScanArmedTooth, OptionalTime("scan-armed-tooth"));
+}
+
+}  // namespace App
