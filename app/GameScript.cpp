@@ -125,6 +125,7 @@ void RegisterGameScriptCommands() {
             return "pop-object takes an optional time";
         return {};
     });
+    RegisterMicrobeHuntingScriptCommands();
 }
 
 }  // namespace App

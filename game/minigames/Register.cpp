@@ -2,6 +2,7 @@
 
 #include "engine/core/ContentChecker.h"
 
+#include "game/minigames/microbehunting/MicrobeHuntingRegister.h"
 #include "game/minigames/popobjects/MicroGameItem.h"
 #include "game/minigames/popobjects/MicroGamesController.h"
 #include "game/minigames/popobjects/PopObjectsContentCheck.h"
@@ -14,6 +15,8 @@ void Register(Engine::TypeRegistry& registry) {
     MicroGameItem::Register(registry);
     PopObjectsSceneController::Register(registry);
     Engine::AddBuiltContentCheck("Velmora.PopObjects", &CheckPopObjectScenes);
+    Tamsel::MicrobeHunting::Register(registry);
+    Engine::AddBuiltContentCheck("Tamsel.MicrobeHunting", &Tamsel::MicrobeHunting::CheckMicrobeHuntingScenes);
 }
 
 }  // namespace Velmora::MiniGames
