@@ -128,6 +128,7 @@ void RegisterGameScriptCommands() {
             return "pop-object takes an optional time";
         return {};
     });
+    RegisterMicrobeHuntingScriptCommands();
 }
 
 }  // namespace App

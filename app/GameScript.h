@@ -21,5 +21,11 @@ void RegisterScoreGamesScriptCommands();
 //   solve-photo [S]         a finger taps every difference of the x-ray photo on screen, each
 //                           of which must count as found, within S seconds (default 10)
 void RegisterClinicGamesScriptCommands();
+// Script commands of the microbe hunt (app/MicrobeHuntingScript.cpp):
+//   hunt-microbe [S]       steers the hunter with the stick towards the nearest free microbe,
+//                          presses the capture button once one is targeted, and passes when the
+//                          catch is counted within S seconds (default 20)
+//   expect-hunt-over [S]   the hunt has ended on its window within S seconds (default 90)
+void RegisterMicrobeHuntingScriptCommands();
 
 }  // namespace App

@@ -14,6 +14,8 @@ The description (JSON):
       at         [x, y] where the part's pivot sits in character space (pixels, y up, feet at 0)
       pivot      [x, y] the pivot inside the image (pixels from its top-left, y down)
       rotation   the bone's setup rotation in degrees (counter-clockwise), 0 if left out
+      attachments  optional: {other name: image}, more attachments of the part's slot that
+                 code can show in place of the part's own (same pivot)
   skins          optional: skin name -> {part name: other image}; the attachment keeps the
                  part's name, so putting the skin on swaps the image
   animations     name -> one of
@@ -145,6 +147,8 @@ def build(description_path):
     for p in parts:
         slots.append({"name": p["name"], "bone": p["name"], "attachment": p["name"]})
         default[p["name"]] = {p["name"]: region(p["image"], folder, p["pivot"])}
+        for other, image in (p.get("attachments") or {}).items():
+            default[p["name"]][other] = region(image, folder, p["pivot"])
     skins = {"default": default}
     for skin_name, images in (desc.get("skins") or {}).items():
         skin = {}

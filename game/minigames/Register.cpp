@@ -10,6 +10,7 @@
 #include "game/minigames/lasersearch/MicrobeTutorial.h"
 #include "game/minigames/lasersearch/SearchMicrobe.h"
 #include "game/minigames/common/MiniGameSceneController.h"
+#include "game/minigames/microbehunting/MicrobeHuntingRegister.h"
 #include "game/minigames/popobjects/MicroGameItem.h"
 #include "game/minigames/popobjects/MicroGamesController.h"
 #include "game/minigames/popobjects/PopObjectsContentCheck.h"
@@ -49,6 +50,8 @@ void Register(Engine::TypeRegistry& registry) {
     Engine::AddBuiltContentCheck("Velmora.ToothScanner", &ToothScanner::CheckToothScannerScenes);
     XRay::RegisterXRayDifferences(registry);
     Engine::AddBuiltContentCheck("Velmora.XRayDifferences", &XRay::CheckXRayScenes);
+    Tamsel::MicrobeHunting::Register(registry);
+    Engine::AddBuiltContentCheck("Tamsel.MicrobeHunting", &Tamsel::MicrobeHunting::CheckMicrobeHuntingScenes);
 }
 
 }  // namespace Velmora::MiniGames
