@@ -14,6 +14,8 @@ void RegisterGameScriptCommands();
 //                           photographed within S seconds (default 10)
 //   solve-photo [S]         a finger taps every difference of the x-ray photo on screen, each
 //                           of which must count as found, within S seconds (default 10)
+//   kill-microbes N [S]     a finger holds the anti-microbe game's instrument of the stage on
+//                           live microbes, following them, until N died (S default 20)
 void RegisterClinicGamesScriptCommands();
 
 }  // namespace App

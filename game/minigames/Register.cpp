@@ -3,6 +3,8 @@
 #include "engine/core/ContentChecker.h"
 
 #include "game/minigames/common/MiniGameSceneController.h"
+#include "game/minigames/pharmacy/MicrobePharmacy.h"
+#include "game/minigames/pharmacy/PharmacyContentCheck.h"
 #include "game/minigames/popobjects/MicroGameItem.h"
 #include "game/minigames/popobjects/MicroGamesController.h"
 #include "game/minigames/popobjects/PopObjectsContentCheck.h"
@@ -28,6 +30,8 @@ void Register(Engine::TypeRegistry& registry) {
     ToothScanner::TaskPanelCounter::Register(registry);
     Engine::AddBuiltContentCheck("Velmora.ToothScanner", &ToothScanner::CheckToothScannerScenes);
     XRay::RegisterXRayDifferences(registry);
+    MicrobePharmacy::RegisterMicrobePharmacy(registry);
+    Engine::AddBuiltContentCheck("Velmora.MicrobePharmacy", &MicrobePharmacy::CheckMicrobePharmacyScenes);
     Engine::AddBuiltContentCheck("Velmora.XRayDifferences", &XRay::CheckXRayScenes);
 }
 

@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Games, ClinicGamesRun,
                          testing::Values(GameRun{"ToothScanner", "tooth-scanner.script", 3, "script: scanned ", 3, "Map"},
                                          GameRun{"ToothScanner", "tooth-scanner.script", 11, "script: scanned ", 3, "Map"},
                                          GameRun{"XRayDifferences", "xray-differences.script", 3, "script: solved ", 3, "Map"},
-                                         GameRun{"XRayDifferences", "xray-differences.script", 8, "script: solved ", 3, "Map"}),
+                                         GameRun{"XRayDifferences", "xray-differences.script", 8, "script: solved ", 3, "Map"},
+                                         GameRun{"MicrobePharmacy", "microbe-pharmacy.script", 3, "microbes died under the", 3, "Map"},
+                                         GameRun{"MicrobePharmacy", "microbe-pharmacy.script", 9, "microbes died under the", 3, "Map"}),
                          [](const testing::TestParamInfo<GameRun>& info) {
                              return std::string(info.param.scene) + "Seed" + std::to_string(info.param.seed);
                          });
