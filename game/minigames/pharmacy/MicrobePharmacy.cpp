@@ -282,8 +282,6 @@ void PanelMicrobeInstruments::StartChangeInstrument() {
 void PanelMicrobeInstruments::CheckEndScene() {
     if (ended_ || stageType_ != _endType) return;
     ended_ = true;
-    if (Doable::DoableNode* show = m_showNode.Get()) show->Cancel();
-    if (Doable::DoableNode* hide = m_hideNode.Get()) hide->Do();
     finished.Invoke();
     FinishTask();
 }
