@@ -1,5 +1,6 @@
 // Script commands for the clinic's mini-games whose targets are drawn at random: they find
 // the target the game armed and move a finger there, the way a child would.
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/minigames/pharmacy/MicrobePharmacy.h"
 #include "game/minigames/toothscanner/ToothScanner.h"
 #include "game/minigames/xray/XRayDifferences.h"
 
@@ -188,10 +190,85 @@ bool SolvePhoto(ScriptStep& step) {
     return true;
 }
 
+// Microbes of the anti-microbe game that died since the run began.
+long long g_microbeDeaths = 0;
+
+// "kill-microbes N [S]": a finger takes the instrument of the stage in progress and holds its
+// working end on one live microbe after another, following each as it drifts, until N have
+// died (within S seconds, default 20); then it lets go.
+bool KillMicrobes(ScriptStep& step) {
+    using namespace Velmora::MicrobePharmacy;
+    static Engine::Ref<SelectMicrobeInstrument> instrument;
+    static Engine::Vector2 finger;
+    static long long deathsAtStart = 0;
+    if (step.frames == 0) {
+        instrument = nullptr;
+        deathsAtStart = g_microbeDeaths;
+    }
+    const long long wanted = std::atoll(step.line.args[0].c_str());
+    if (step.elapsed >= TimeLimit(step.line, 1, 20.0)) {
+        step.failure = "only " + std::to_string(g_microbeDeaths - deathsAtStart) + " of " + std::to_string(wanted) + " microbes died";
+        return false;
+    }
+    if (instrument == nullptr) {
+        PanelMicrobeInstruments* panel = nullptr;
+        for (PanelMicrobeInstruments* p : Engine::FindObjectsOfType<PanelMicrobeInstruments>()) panel = p;
+        if (panel == nullptr) return false;
+        for (SelectMicrobeInstrument* tool : Engine::FindObjectsOfType<SelectMicrobeInstrument>())
+            if (tool->IsActiveAndEnabled() && tool->_typeInstrument == panel->StageType())
+                instrument = Engine::Ref<SelectMicrobeInstrument>(tool);
+        if (instrument == nullptr) return false;
+        auto at = ScreenPoint(instrument->GetTransform().Position());
+        if (!at) return false;
+        finger = *at;
+        Engine::Input::InjectTouchBegin(0, finger);
+        return false;
+    }
+    if (g_microbeDeaths - deathsAtStart >= wanted) {
+        Engine::Input::InjectTouchEnd(0, finger);
+        Engine::Log::Info("script: " + std::to_string(wanted) + " microbes died under the " + instrument->GetEntity().GetName());
+        return true;
+    }
+    Engine::Transform* head = nullptr;
+    for (size_t i = 0; i < instrument->GetTransform().ChildCount(); ++i)
+        if (Engine::Transform* child = instrument->GetTransform().GetChild(i); child->GetEntity().CompareTag("InstrumentHead"))
+            head = child;
+    const Engine::Vector3 reach = head != nullptr ? head->Position() - instrument->GetTransform().Position() : Engine::Vector3{};
+    Microbe* nearest = nullptr;
+    float best = 0.0f;
+    for (Microbe* microbe : Engine::FindObjectsOfType<Microbe>()) {
+        if (!microbe->IsActiveAndEnabled() || microbe->IsFrozen()) continue;
+        const Engine::Vector3 d = microbe->GetTransform().Position() - (instrument->GetTransform().Position() + reach);
+        const float distance = d.x * d.x + d.y * d.y;
+        if (nearest == nullptr || distance < best) {
+            nearest = microbe;
+            best = distance;
+        }
+    }
+    if (nearest == nullptr) return false;
+    auto goal = ScreenPoint(nearest->GetTransform().Position() - reach);
+    if (!goal) return false;
+    const float dx = goal->x - finger.x, dy = goal->y - finger.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float stride = 12.0f;  // pixels a frame: a child's steady hand
+    if (length > stride) finger = {finger.x + dx / length * stride, finger.y + dy / length * stride};
+    else finger = *goal;
+    Engine::Input::InjectTouchMove(0, finger);
+    return false;
+}
+
 }  // namespace
 
 void RegisterClinicGamesScriptCommands() {
     ScriptCommands::Register("solve-photo", SolvePhoto, OptionalTime("solve-photo"));
+    Velmora::MicrobePharmacy::Microbe::OnDeathMicrobe +=
+        Vorn::SafeEvent<void()>::Callback::Lambda([] { ++g_microbeDeaths; });
+    ScriptCommands::Register("kill-microbes", KillMicrobes, [](const ScriptLine& line) -> std::string {
+        if (line.args.empty() || line.args.size() > 2) return "kill-microbes takes a count and an optional time";
+        for (const std::string& arg : line.args)
+            if (!ParseScriptNumber(arg)) return "kill-microbes: '" + arg + "' is not a number";
+        return {};
+    });
     ScriptCommands::Register("scan-armed-tooth", ScanArmedTooth, OptionalTime("scan-armed-tooth"));
 }
 

@@ -20,6 +20,8 @@ void RegisterScoreGamesScriptCommands();
 //                           photographed within S seconds (default 10)
 //   solve-photo [S]         a finger taps every difference of the x-ray photo on screen, each
 //                           of which must count as found, within S seconds (default 10)
+//   kill-microbes N [S]     a finger holds the anti-microbe game's instrument of the stage on
+//                           live microbes, following them, until N died (S default 20)
 void RegisterClinicGamesScriptCommands();
 // Script commands of the microbe hunt (app/MicrobeHuntingScript.cpp):
 //   hunt-microbe [S]       steers the hunter with the stick towards the nearest free microbe,

@@ -54,5 +54,8 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
 
 BENCHMARK_CAPTURE(BM_SceneFrame, MainMenu, std::string("MainMenu"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFrame, Map, std::string("Map"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, ToothScanner, std::string("ToothScanner"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, XRayDifferences, std::string("XRayDifferences"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, MicrobePharmacy, std::string("MicrobePharmacy"))->Unit(benchmark::kMillisecond);
 
 }  // namespace

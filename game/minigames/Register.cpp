@@ -11,6 +11,8 @@
 #include "game/minigames/lasersearch/SearchMicrobe.h"
 #include "game/minigames/common/MiniGameSceneController.h"
 #include "game/minigames/microbehunting/MicrobeHuntingRegister.h"
+#include "game/minigames/pharmacy/MicrobePharmacy.h"
+#include "game/minigames/pharmacy/PharmacyContentCheck.h"
 #include "game/minigames/popobjects/MicroGameItem.h"
 #include "game/minigames/popobjects/MicroGamesController.h"
 #include "game/minigames/popobjects/PopObjectsContentCheck.h"
@@ -49,6 +51,8 @@ void Register(Engine::TypeRegistry& registry) {
     ToothScanner::TaskPanelCounter::Register(registry);
     Engine::AddBuiltContentCheck("Velmora.ToothScanner", &ToothScanner::CheckToothScannerScenes);
     XRay::RegisterXRayDifferences(registry);
+    MicrobePharmacy::RegisterMicrobePharmacy(registry);
+    Engine::AddBuiltContentCheck("Velmora.MicrobePharmacy", &MicrobePharmacy::CheckMicrobePharmacyScenes);
     Engine::AddBuiltContentCheck("Velmora.XRayDifferences", &XRay::CheckXRayScenes);
     Tamsel::MicrobeHunting::Register(registry);
     Engine::AddBuiltContentCheck("Tamsel.MicrobeHunting", &Tamsel::MicrobeHunting::CheckMicrobeHuntingScenes);

@@ -13,6 +13,7 @@
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "framework/core/BufferManager.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct GameRun {
     const char* step;  // the log line of each of the child's successful moves
     size_t steps;
     const char* next;
+    bool followUp = false;  // opened by the checkout: saves no progress, leads to the main menu
 };
 
 void PrintTo(const GameRun& run, std::ostream* out) { *out << run.scene << " (seed " << run.seed << ")"; }
@@ -34,6 +36,7 @@ TEST_P(ClinicGamesRun, TheChildPlaysTheGameToTheWinWindowAndItsButtonLeadsOn) {
     auto store = std::make_shared<Engine::MemoryPrefsStore>();
     Engine::Prefs::SetStore(store);
     Engine::Testing::LogCapture log;
+    if (game.followUp) Vorn::BufferManager::SetVar("IgnoreNextSceneProgress", true);
     const std::string source = DENTIST_SOURCE_DIR;
     App::CommandLine line;
     line.headless = true;
@@ -47,16 +50,21 @@ TEST_P(ClinicGamesRun, TheChildPlaysTheGameToTheWinWindowAndItsButtonLeadsOn) {
     EXPECT_EQ(log.Count(game.step), game.steps);
     EXPECT_TRUE(log.Contains(std::string("script: active scene is ") + game.next));
     EXPECT_EQ(store->GetInt("Gold", 0), 12);
+    EXPECT_FALSE(Vorn::BufferManager::GetVar<bool>("IgnoreNextSceneProgress", false));
 }
 
 // Two seeds each: the game draws its targets, and every draw must play to its end.
 INSTANTIATE_TEST_SUITE_P(Games, ClinicGamesRun,
                          testing::Values(GameRun{"ToothScanner", "tooth-scanner.script", 3, "script: scanned ", 3, "Map"},
                                          GameRun{"ToothScanner", "tooth-scanner.script", 11, "script: scanned ", 3, "Map"},
+                                         GameRun{"ToothScanner", "tooth-scanner-follow-up.script", 5, "script: scanned ", 3, "MainMenu", true},
                                          GameRun{"XRayDifferences", "xray-differences.script", 3, "script: solved ", 3, "Map"},
-                                         GameRun{"XRayDifferences", "xray-differences.script", 8, "script: solved ", 3, "Map"}),
+                                         GameRun{"XRayDifferences", "xray-differences.script", 8, "script: solved ", 3, "Map"},
+                                         GameRun{"MicrobePharmacy", "microbe-pharmacy.script", 3, "microbes died under the", 3, "Map"},
+                                         GameRun{"MicrobePharmacy", "microbe-pharmacy.script", 9, "microbes died under the", 3, "Map"}),
                          [](const testing::TestParamInfo<GameRun>& info) {
-                             return std::string(info.param.scene) + "Seed" + std::to_string(info.param.seed);
+                             return std::string(info.param.scene) + (info.param.followUp ? "FollowUp" : "") + "Seed" +
+                                    std::to_string(info.param.seed);
                          });
 
 }  // namespace

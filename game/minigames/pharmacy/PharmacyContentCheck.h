@@ -1,0 +1,19 @@
+#pragma once
+// What the content checker asks of an anti-microbe instruments scene: the end type is one of
+// the stages, every stage up to it has its instrument, and there are microbes for every death
+// the stages up to the end ask for.
+#include <string>
+#include <vector>
+
+#include "engine/core/Serialization.h"
+
+namespace Engine {
+class Entity;
+}
+
+namespace Velmora::MicrobePharmacy {
+
+void CheckMicrobePharmacyScenes(const std::string& file, const std::vector<Engine::Entity*>& roots,
+                                std::vector<Engine::DataError>& problems);
+
+}  // namespace Velmora::MicrobePharmacy
