@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/hub/ReceptionContentCheck.h"
 #include "game/hub/checkout/Checkout.h"
+#include "game/hub/errands/ErrandHelpers.h"
 #include "game/hub/errands/MiniGameReceptionController.h"
 #include "game/hub/reception/PatientsReception.h"
 #include "game/hub/reception/ReceptionController.h"
@@ -182,6 +183,16 @@ void RegisterErrandHub(Engine::TypeRegistry& registry) {
         .Field("_soundNode", &Button::_soundNode)
         .Field("_index", &Button::_index, 0)
         .Field("OnClicked", &Button::OnClicked);
+    registry.Type<DrinksMachineBase>("DrinksMachineBase").Base("MiniGameTaskController");
+    registry.Component<NumbersHelpManager>("NumbersHelpManager")
+        .Base("Behaviour")
+        .Field("m_listButtons", &NumbersHelpManager::m_listButtons)
+        .Field("m_mashineController", &NumbersHelpManager::m_mashineController);
+    registry.Component<HandHelper>("HandHelper")
+        .Base("Behaviour")
+        .Field("m_posHand", &HandHelper::m_posHand)
+        .Field("m_defaultPosHand", &HandHelper::m_defaultPosHand)
+        .Field("m_handPillowPos", &HandHelper::m_handPillowPos);
 }
 
 void RegisterCheckoutTypes(Engine::TypeRegistry& registry) {

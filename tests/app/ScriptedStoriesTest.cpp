@@ -118,7 +118,7 @@ TEST(ScriptedStories, TheOlderDeskSendsItsTappedPatientToTheCabinetWithItsLook) 
     auto store = OpenedClinic();
     Vorn::BufferManager::RemoveVar("SelectedPerson");
     Engine::Testing::LogCapture log;
-    EXPECT_EQ(RunScript("reception-desk.script", "Reception", 7u), 0);
+    EXPECT_EQ(RunScript("reception-desk.script", "PatientsReception", 7u), 0);
     EXPECT_EQ(log.ErrorCount(), 0u);
     EXPECT_FALSE(store->GetString("FirstLaunchTimestamp", "").empty()) << "the desk stamps the first day";
     EXPECT_NE(Vorn::BufferManager::GetVar<PersonType>("SelectedPerson", static_cast<PersonType>(-1)),

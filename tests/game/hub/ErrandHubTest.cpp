@@ -20,6 +20,7 @@
 #include "framework/core/Constants.h"
 #include "game/hub/ReceptionContentCheck.h"
 #include "game/hub/checkout/Checkout.h"
+#include "game/hub/errands/ErrandHelpers.h"
 #include "game/hub/errands/MiniGameReceptionController.h"
 #include "game/hub/reception/PatientsReception.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
@@ -343,6 +344,90 @@ TEST_F(ErrandHub, AComposedLookTakesTheHalfOfEachPartListThatBelongsToBoyOrGirl)
     }
     EXPECT_GT(boys, 0);
     EXPECT_GT(girls, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class FakeMachine : public DrinksMachineBase {
+public:
+    TypeMiniGameTask taskType() const override { return TypeMiniGameTask::drinkMashine; }
+    bool IsActive() const override { return active; }
+    int DrinkIndex() const override { return drink; }
+    bool active = true;
+    int drink = 1;
+};
+
+TEST_F(ErrandHub, TheDrinkToChooseBlinksAfterFourSecondsUntilAGroupButtonIsReleased) {
+    auto& machine = Engine::Entity::Create("Machine").AddComponent<FakeMachine>();
+    Engine::Entity& helper = Engine::Entity::Create("HelpNumbers");
+    helper.SetActive(false);
+    auto& numbers = helper.AddComponent<NumbersHelpManager>();
+    numbers.m_mashineController = &machine;
+    std::vector<Velmora::UI::PulsationObject*> pulses;
+    for (int i = 0; i < 3; ++i) {
+        auto& pulse = Engine::Entity::Create("Number" + std::to_string(i)).AddComponent<Velmora::UI::PulsationObject>();
+        pulse.duration = 0.5f;
+        pulse.defaultScale = {1, 1, 1};
+        pulses.push_back(&pulse);
+        numbers.m_listButtons.emplace_back(&pulse);
+    }
+    Engine::Entity& buttonEntity = Box("Drink", {0, 0, 0}, false);
+    auto& button = buttonEntity.AddComponent<Button>();
+    button._isGroup = true;
+    button.IsActive(true);
+    helper.SetActive(true);
+    h.Step();
+
+    auto scaleOf = [](const Velmora::UI::PulsationObject* pulse) { return pulse->GetTransform().LocalScale().x; };
+    h.Advance(3.9);
+    EXPECT_FLOAT_EQ(scaleOf(pulses[1]), 1.0f) << "not before four seconds";
+    h.Advance(0.4);
+    EXPECT_GT(scaleOf(pulses[1]), 1.0f);
+    EXPECT_FLOAT_EQ(scaleOf(pulses[0]), 1.0f);
+    input.Tap(Px(0, 0));
+    const float stopped = scaleOf(pulses[1]);
+    h.Advance(0.3);
+    EXPECT_FLOAT_EQ(scaleOf(pulses[1]), stopped) << "the release ended the pulse";
+}
+
+TEST_F(ErrandHub, ThePharmacyHandPointsShowsTheStrokeSevenSecondsLaterAndGoesBackHidingThePill) {
+    Engine::Entity& hand = Engine::Entity::Create("Hand");
+    auto& helper = hand.AddComponent<HandHelper>();
+    Engine::Entity& point = Engine::Entity::Create("Point");
+    point.GetTransform().SetPosition({2, 1, 0});
+    Engine::Entity& rest = Engine::Entity::Create("Rest");
+    Engine::Entity& pillow = Engine::Entity::Create("Pillow");
+    pillow.GetTransform().SetPosition({3, -1, 0});
+    helper.m_posHand = &point.GetTransform();
+    helper.m_defaultPosHand = &rest.GetTransform();
+    helper.m_handPillowPos = &pillow.GetTransform();
+    Engine::Entity& pill = Engine::Entity::Create("Pill");
+    auto stroke = HubTests::Template(R"({"entities": [{"id": 1, "name": "Stroke"}]})");
+    h.Step();
+
+    helper.ShowHelper(stroke.get());
+    h.Advance(1.05);
+    FoundationTests::ExpectNear(hand.GetTransform().Position(), {2, 1, 0});
+    h.Advance(5.5);
+    EXPECT_EQ(helper.stroke(), nullptr);
+    h.Advance(0.6);
+    ASSERT_NE(helper.stroke(), nullptr);
+    FoundationTests::ExpectNear(helper.stroke()->GetTransform().Position(), helper.PillowPosition());
+
+    helper.HideHelper(&pill);
+    h.Advance(0.55);
+    FoundationTests::ExpectNear(hand.GetTransform().Position(), {0, 0, 0});
+    EXPECT_FALSE(pill.IsActiveSelf());
+    EXPECT_EQ(helper.stroke(), nullptr);
+
+    // Hidden before the stroke was due: none comes.
+    helper.ShowHelper(stroke.get());
+    h.Advance(2.0);
+    helper.HideHelper(&pill);
+    h.Advance(8.0);
+    EXPECT_EQ(helper.stroke(), nullptr);
 }
 
 }  // namespace
