@@ -1,6 +1,5 @@
 #include "app/Registration.h"
 
-#include "app/DemoMenu.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/core/TypeRegistry.h"
@@ -14,6 +13,7 @@
 #include "framework/scenes/Register.h"
 #include "game/cabinet/Register.h"
 #include "game/foundation/Register.h"
+#include "game/hub/Register.h"
 #include "game/minigames/Register.h"
 #include "game/scripting/Register.h"
 #include "game/scripting/SceneStartComponents.h"
@@ -32,7 +32,6 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterAnimTypes(registry);
     Engine::RegisterPhysicsTypes(registry);
     Engine::RegisterVideoTypes(registry);
-    RegisterDemoMenuTypes(registry);
     Vorn::Register(registry);
     Vorn::SceneManagement::Register(registry);
     Vorn::Audio::Register(registry);
@@ -40,6 +39,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Doable::Register(registry);
     Velmora::RegisterSceneStartComponents(registry);
     Velmora::DentistCabinet::Register(registry);
+    Velmora::Hub::Register(registry);
     Velmora::MiniGames::Register(registry);
     Vorn::RegisterServices(registry);
 }
