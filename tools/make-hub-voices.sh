@@ -1,6 +1,6 @@
 #!/bin/sh
-# Makes the hub's voice lines (main menu greeting, map and reception intros, the map's hint
-# and diploma) in English and Russian with Debian's espeak-ng and sox, into
+# Makes the hub's voice lines (main menu greeting, map and reception intros, the map's hint,
+# diploma and the waiting room's patients) in English and Russian with Debian's espeak-ng and sox, into
 # content/Resources/Sounds/MultiLanguage/<Language>/. The clips are committed; run this again
 # only to change a line.
 set -eu
@@ -26,3 +26,17 @@ say English en-us MapChooseLevel "Tap the shining level to play!"
 say Russian ru MapChooseLevel "Нажми на сияющий уровень, чтобы играть!"
 say English en-us MapDiploma "Well done! You finished every level and earned your diploma!"
 say Russian ru MapDiploma "Молодец! Ты прошёл все уровни и получил диплом!"
+
+# The waiting room: what the waiting patients murmur, and the wrong-place line.
+say English en-us ep-zu-17 "Is it my turn yet?"
+say Russian ru ep-zu-17 "Уже моя очередь?"
+say English en-us ep-zu-45 "My tooth hurts a tiny bit."
+say Russian ru ep-zu-45 "У меня чуть-чуть болит зубик."
+say English en-us ep-ji-1 "I brushed my teeth this morning!"
+say Russian ru ep-ji-1 "Я сегодня утром почистил зубы!"
+say English en-us ep-ji-45 "The doctor here is so kind."
+say Russian ru ep-ji-45 "Доктор здесь такой добрый."
+say English en-us ep-mh-45 "I am not scared at all!"
+say Russian ru ep-mh-45 "Мне совсем не страшно!"
+say English en-us WaitingWrongPlace "Hmm, not there. Look at the cloud!"
+say Russian ru WaitingWrongPlace "Хм, не туда. Посмотри на облачко!"

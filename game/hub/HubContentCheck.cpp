@@ -1,8 +1,11 @@
 #include "game/hub/HubContentCheck.h"
 
+#include <set>
+
 #include "engine/core/SceneManager.h"
 #include "game/hub/CutScenes.h"
 #include "game/hub/Map.h"
+#include "game/hub/WaitingRoom.h"
 
 namespace Velmora::Hub {
 
@@ -14,6 +17,13 @@ void CheckScene(const std::string& file, const std::string& what, const std::str
         problems.push_back({file, "", what + " opens no scene"});
     else if (!Engine::SceneManager::CanLoad(scene))
         problems.push_back({file, "", what + " opens \"" + scene + "\", which is not in the build"});
+}
+
+std::vector<SettingsPatient*> AllClouds(const std::vector<Engine::Entity*>& roots) {
+    std::vector<SettingsPatient*> clouds;
+    for (Engine::Entity* root : roots)
+        for (SettingsPatient* cloud : root->GetComponentsInChildren<SettingsPatient>(true)) clouds.push_back(cloud);
+    return clouds;
 }
 
 }  // namespace
@@ -37,6 +47,32 @@ void CheckHubScenes(const std::string& file, const std::vector<Engine::Entity*>&
         }
         for (SelectSceneMap* level : root->GetComponentsInChildren<SelectSceneMap>(true))
             CheckScene(file, "map level " + level->GetEntity().GetName(), level->sceneName, problems);
+        for (SettingsPatient* cloud : root->GetComponentsInChildren<SettingsPatient>(true))
+            if (cloud->_listTaskCloud.size() > 3)
+                problems.push_back({file, cloud->GetEntity().GetName(),
+                                    "the cloud has " + std::to_string(cloud->_listTaskCloud.size()) +
+                                        " task pictures; only places 0 to 2 have a scene"});
+        for (TaskPanelCounter* counter : root->GetComponentsInChildren<TaskPanelCounter>(true)) {
+            // The chain of patients starts at the one no other patient calls in.
+            const std::vector<SettingsPatient*> clouds = AllClouds(roots);
+            std::set<const Engine::Entity*> called;
+            for (SettingsPatient* cloud : clouds)
+                if (cloud->_nextPatient) called.insert(cloud->_nextPatient.Get());
+            int chained = 0;
+            for (SettingsPatient* cloud : clouds) {
+                if (called.count(&cloud->GetEntity())) continue;
+                for (Engine::Entity* next = &cloud->GetEntity(); next && chained <= counter->countTask;) {
+                    ++chained;
+                    SettingsPatient* settings = next->GetComponentInChildren<SettingsPatient>(true);
+                    next = settings ? settings->_nextPatient.Get() : nullptr;
+                }
+                break;
+            }
+            if (chained < counter->countTask)
+                problems.push_back({file, counter->GetEntity().GetName(),
+                                    "the task counter counts " + std::to_string(counter->countTask) + " tasks but only " +
+                                        std::to_string(chained) + " patients come in"});
+        }
         for (StartMapCutScene* intro : root->GetComponentsInChildren<StartMapCutScene>(true))
             CheckScene(file, "the map's intro", intro->m_nextScene, problems);
     }

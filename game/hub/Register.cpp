@@ -1,11 +1,13 @@
 #include "game/hub/Register.h"
 
+#include "engine/core/AssetField.h"
 #include "engine/core/ContentChecker.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/hub/CutScenes.h"
 #include "game/hub/HubContentCheck.h"
 #include "game/hub/MainMenuController.h"
 #include "game/hub/Map.h"
+#include "game/hub/WaitingRoom.h"
 #include "game/scripting/SoundField.h"
 
 namespace Velmora::Hub {
@@ -101,12 +103,74 @@ void RegisterCutScenes(Engine::TypeRegistry& registry) {
         .Method("StartCutScene", &Reception::Certificate::StartCutScene);
 }
 
+void RegisterWaitingRoom(Engine::TypeRegistry& registry) {
+    registry.Component<ChairPatients>("ChairPatients")
+        .Base("Behaviour")
+        .Field("_patientPosition", &ChairPatients::_patientPosition)
+        .Field("_listActiveChairs", &ChairPatients::_listActiveChairs);
+    registry.Component<TaskPanelCounter>("TaskPanelCounter")
+        .Base("Behaviour")
+        .Field("_starsList", &TaskPanelCounter::_starsList)
+        .Field("_starsParticle", &TaskPanelCounter::_starsParticle)
+        .Field("_posPanel", &TaskPanelCounter::_posPanel)
+        .Field("_completionNode", &TaskPanelCounter::_completionNode)
+        .Field("countTask", &TaskPanelCounter::countTask, 3)
+        .Field("num", &TaskPanelCounter::num, 3)
+        .Method("InitStartScene", &TaskPanelCounter::InitStartScene)
+        .Method("TaskCompletion", &TaskPanelCounter::TaskCompletion);
+    auto patient = registry.Component<MovePatients>("MovePatients")
+                       .Base("Behaviour")
+                       .Field("_chairPatients", &MovePatients::_chairPatients)
+                       .Field("_settingsPatient", &MovePatients::_settingsPatient)
+                       .Field("_endPosition", &MovePatients::_endPosition)
+                       .Field("_smokePlace", &MovePatients::_smokePlace)
+                       .Field("_moveScanerNode", &MovePatients::_moveScanerNode)
+                       .Field("_bigStar", &MovePatients::_bigStar)
+                       .Field("_localizedSoundList", &MovePatients::_localizedSoundList)
+                       .Field("_healNode", &MovePatients::_healNode)
+                       .Method("EndPatientPlace1", &MovePatients::EndPatientPlace1);
+    Doable::SoundField(patient, "_sitArmChairClip", &MovePatients::_sitArmChairClip);
+    Doable::SoundField(patient, "_XrayScanerClip", &MovePatients::_XrayScanerClip);
+    auto cloud = registry.Component<SettingsPatient>("SettingsPatient")
+                     .Base("Behaviour")
+                     .Field("_cloud", &SettingsPatient::_cloud)
+                     .Field("_taskPatient", &SettingsPatient::_taskPatient)
+                     .Field("_starsParticle", &SettingsPatient::_starsParticle)
+                     .Custom(
+                         "_listTaskCloud",
+                         [](SettingsPatient& cloud, const Engine::Json& json, Engine::ReadContext& context) {
+                             return Engine::ReadAssetListField(cloud._listTaskCloud, json, context, "sprite");
+                         },
+                         [](const SettingsPatient& cloud, Engine::WriteContext&) { return Engine::WriteAssetListField(cloud._listTaskCloud); })
+                     .Field("_nextPatient", &SettingsPatient::_nextPatient)
+                     .Field("_testActive", &SettingsPatient::_testActive, false)
+                     .Field("_numberTask", &SettingsPatient::_numberTask, 0)
+                     .Field("_taskPanel", &SettingsPatient::_taskPanel)
+                     .Field("numberTask", &SettingsPatient::numberTask, 6)
+                     .Field("isActive", &SettingsPatient::isActive, false)
+                     .Method("ShowCloud", &SettingsPatient::ShowCloud)
+                     .Method("HideCloud", &SettingsPatient::HideCloud);
+    Doable::SoundField(cloud, "_showCloudClip", &SettingsPatient::_showCloudClip);
+    registry.Component<PatientPlace>("PatientPlace")
+        .Base("Behaviour")
+        .Field("_numberPlace", &PatientPlace::_numberPlace, 0)
+        .Field("_wayPoints", &PatientPlace::_wayPoints)
+        .Method("ChoosePlace", &PatientPlace::ChoosePlace);
+    registry.Component<SmokePlace3>("SmokePlace3")
+        .Base("Behaviour")
+        .Field("_smoke", &SmokePlace3::_smoke)
+        .Field("_scanerObjects", &SmokePlace3::_scanerObjects)
+        .Method("StartSmoke", &SmokePlace3::StartSmoke);
+    registry.Component<PlaySoundsPatients>("PlaySoundsPatients").Base("Behaviour");
+}
+
 }  // namespace
 
 void Register(Engine::TypeRegistry& registry) {
     RegisterMenu(registry);
     RegisterMap(registry);
     RegisterCutScenes(registry);
+    RegisterWaitingRoom(registry);
     Engine::AddBuiltContentCheck("Velmora.Hub", &CheckHubScenes);
 }
 

@@ -21,11 +21,12 @@ namespace {
 
 const std::string kSource = DENTIST_SOURCE_DIR;
 
-int RunScript(const std::string& script, const std::string& scene = {}, std::optional<std::uint32_t> seed = {}) {
+int RunScript(const std::string& script, const std::string& scene = {}, std::optional<std::uint32_t> seed = {},
+              int frames = 3600) {
     App::CommandLine line;
     line.headless = true;
     line.fixedDelta = 1.0f / 60.0f;
-    line.frames = 3600;
+    line.frames = frames;
     line.scene = scene;
     line.seed = seed;
     line.scriptFile = kSource + "/tests/data/scripts/" + script;
@@ -91,6 +92,17 @@ TEST(ScriptedStories, TheCabinetPlaysItsDefaultVisitFromTheMapToThePatientsAndHo
     EXPECT_EQ(store->GetInt("Gold", 0), 12);
     EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("CareFinished", false));
     EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "none");
+}
+
+TEST(ScriptedStories, TheWaitingRoomSendsThreePatientsToTheirPlacesAndEndsInTheWindow) {
+    auto store = std::make_shared<Engine::MemoryPrefsStore>();
+    Engine::Prefs::SetStore(store);
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("waiting-room.script", "WaitingRoom", 4u, 6000), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(log.Count("is missing"), 0u) << "the patients have every animation the room plays";
+    EXPECT_TRUE(log.Contains("script: active scene is MainMenu"));
+    EXPECT_EQ(store->GetInt("Gold", 0), 12);
 }
 
 // The seed draws which kind the game releases: each kind pops its own way (a dandelion stops
