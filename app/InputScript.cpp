@@ -17,6 +17,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -38,12 +39,14 @@ std::string NeedNumbers(const ScriptLine& line, size_t min, size_t max) {
     return {};
 }
 
-// Where an entity shows on screen: UI entities are laid out in screen pixels, scene objects
-// are seen through the main camera.
+// Where an entity shows on screen: UI entities through their canvas (screen pixels on an
+// overlay, its camera otherwise), scene objects through the main camera.
 std::optional<Engine::Vector2> ScreenPointOf(const Engine::Entity& entity) {
     if (auto* rect = entity.GetRectTransform()) {
         auto corners = rect->GetWorldCorners();
-        return Engine::Vector2{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        const Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        if (auto* canvas = entity.GetComponentInParent<Engine::Canvas>(true)) return canvas->RootCanvas().WorldToScreen(middle);
+        return Engine::Vector2{middle.x, middle.y};
     }
     Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return std::nullopt;

@@ -1,6 +1,5 @@
 #include "app/Registration.h"
 
-#include "app/DemoMenu.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/core/TypeRegistry.h"
@@ -16,6 +15,7 @@
 #include "game/foundation/Register.h"
 #include "game/kit/Register.h"
 #include "game/hub/RegisterReception.h"
+#include "game/hub/Register.h"
 #include "game/minigames/Register.h"
 #include "game/scripting/Register.h"
 #include "game/scripting/SceneStartComponents.h"
@@ -34,7 +34,6 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterAnimTypes(registry);
     Engine::RegisterPhysicsTypes(registry);
     Engine::RegisterVideoTypes(registry);
-    RegisterDemoMenuTypes(registry);
     Vorn::Register(registry);
     Vorn::SceneManagement::Register(registry);
     Vorn::Audio::Register(registry);
@@ -44,6 +43,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Velmora::DentistCabinet::Register(registry);
     Velmora::Kit::Register(registry);
     Velmora::Reception::RegisterReceptionTypes(registry);
+    Velmora::Hub::Register(registry);
     Velmora::MiniGames::Register(registry);
     Vorn::RegisterServices(registry);
 }

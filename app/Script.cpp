@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -58,6 +59,49 @@ void ScriptCommands::Register(const std::string& name, Handler handler, Check ch
 
 bool ScriptCommands::Has(const std::string& name) { return Table().count(name) > 0; }
 
+namespace {
+std::map<std::string, std::string>& Variables() {
+    static std::map<std::string, std::string> variables;
+    return variables;
+}
+}  // namespace
+
+void ScriptCommands::SetVariable(const std::string& name, const std::string& value) { Variables()[name] = value; }
+
+const std::string* ScriptCommands::Variable(const std::string& name) {
+    auto it = Variables().find(name);
+    return it == Variables().end() ? nullptr : &it->second;
+}
+
+void ScriptCommands::ClearVariables() { Variables().clear(); }
+
+namespace {
+
+// Every "$name" (letters, digits, '_') in `arg` replaced by its variable's value.
+std::string SubstituteVariables(const std::string& arg, std::string& missing) {
+    std::string out;
+    for (size_t i = 0; i < arg.size(); ++i) {
+        if (arg[i] != '$') {
+            out += arg[i];
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < arg.size() && (std::isalnum(static_cast<unsigned char>(arg[end])) || arg[end] == '_')) ++end;
+        const std::string name = arg.substr(i + 1, end - i - 1);
+        const std::string* value = name.empty() ? nullptr : ScriptCommands::Variable(name);
+        if (!value) {
+            if (!name.empty() && missing.empty()) missing = name;
+            out += arg.substr(i, end - i);
+        } else {
+            out += *value;
+        }
+        i = end - 1;
+    }
+    return out;
+}
+
+}  // namespace
+
 const ScriptCommands::Handler* ScriptCommands::Find(const std::string& name) {
     auto it = Table().find(name);
     return it == Table().end() ? nullptr : &it->second.handler;
@@ -113,6 +157,7 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, cons
 
 ScriptRunner::ScriptRunner(Engine::Runtime& runtime, std::vector<ScriptLine> lines)
     : runtime_(runtime), lines_(std::move(lines)) {
+    ScriptCommands::ClearVariables();
     hook_ = runtime_.AddHook(Engine::FramePhase::AfterFrame, [this] { Advance(); }, 1000);
 }
 
@@ -126,12 +171,24 @@ void ScriptRunner::Advance() {
             finished_ = true;
             return;
         }
-        const ScriptLine& line = lines_[next_];
         if (!running_) {
             running_ = true;
             started_ = time.unscaledTime;
             startFrame_ = time.frameCount;
+            current_ = lines_[next_];
+            for (auto& arg : current_.args) {
+                std::string missing;
+                arg = SubstituteVariables(arg, missing);
+                if (!missing.empty()) {
+                    Engine::Log::Error("script: line " + std::to_string(current_.number) + " (" + current_.command +
+                                       "): no variable '" + missing + "' was set before it");
+                    failed_ = true;
+                    finished_ = true;
+                    return;
+                }
+            }
         }
+        const ScriptLine& line = current_;
         ScriptStep step{line, time.unscaledTime - started_, time.frameCount - startFrame_, {}, false};
         bool done = false;
         try {

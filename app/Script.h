@@ -47,6 +47,11 @@ public:
     using Check = std::function<std::string(const ScriptLine&)>;
 
     static void Register(const std::string& name, Handler handler, Check check = {});
+    // Script variables: a command stores a value, and every later argument written "$name"
+    // is replaced by it when its line starts (an unknown name fails that line).
+    static void SetVariable(const std::string& name, const std::string& value);
+    static const std::string* Variable(const std::string& name);
+    static void ClearVariables();
     static bool Has(const std::string& name);
     static const Handler* Find(const std::string& name);
     static const Check* FindCheck(const std::string& name);
@@ -78,6 +83,7 @@ private:
 
     Engine::Runtime& runtime_;
     std::vector<ScriptLine> lines_;
+    ScriptLine current_;  // the running line, its variables replaced
     size_t next_ = 0;
     double started_ = 0.0;
     long long startFrame_ = 0;

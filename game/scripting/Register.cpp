@@ -24,6 +24,7 @@
 #include "game/scripting/PatientAnimationNode.h"
 #include "game/scripting/RectTweenNodes.h"
 #include "game/scripting/SkeletalAnimationNode.h"
+#include "game/scripting/SoundField.h"
 #include "game/scripting/SoundNodes.h"
 #include "game/scripting/Star.h"
 #include "game/scripting/StarsController.h"
@@ -164,17 +165,6 @@ void RegisterAnimationNodes(Engine::TypeRegistry& registry) {
         .Field("m_target", &Custom::PatientAnimationNode::m_target)
         .Field("m_animation", &Custom::PatientAnimationNode::m_animation, Velmora::PatientAnimationState::IdleMouthClosed)
         .Field("m_loop", &Custom::PatientAnimationNode::m_loop, false);
-}
-
-template <class T>
-Engine::TypeBuilder<T>& SoundField(Engine::TypeBuilder<T>& builder, const std::string& name,
-                                   std::shared_ptr<Engine::AudioClipAsset> T::*member) {
-    return builder.Custom(
-        name,
-        [member](T& owner, const Engine::Json& json, Engine::ReadContext& context) {
-            return Engine::ReadAssetField(owner.*member, json, context, "sound");
-        },
-        [member](const T& owner, Engine::WriteContext&) { return Engine::WriteAssetField(owner.*member); });
 }
 
 void RegisterWinWindow(Engine::TypeRegistry& registry) {

@@ -44,7 +44,9 @@ TEST(LanguageBundlesWindow, TheNewFlagFillsWhileItsVoicesDownload) {
 #endif
     const std::string folder = "StandaloneLinuxBundles/";
     BundleServer content;
-    content.Put(folder + "english.locale", MakeBundle("english.locale", {{"Hello", Voice("English")}}));
+    // The menu greets the child in its first language.
+    content.Put(folder + "english.locale",
+                MakeBundle("english.locale", {{"Hello", Voice("English")}, {"MainMenuHello", Voice("English")}}));
     content.Put(folder + "nonlanguage.locale", MakeBundle("nonlanguage.locale", {{"Pop", Voice("English")}, {"music", Voice("English")}}));
     // Served in small pieces, slowly enough to be seen filling.
     auto russian = MakeBundle("russian.locale", {{"Hello", Voice("Russian")}});

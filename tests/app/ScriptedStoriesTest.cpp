@@ -15,16 +15,19 @@
 #include "engine/testing/Harness.h"
 #include "framework/core/BufferManager.h"
 #include "game/foundation/PersonType.h"
+#include "game/cabinet/DentistTask.h"
+#include "game/scripting/LevelObject.h"
 
 namespace {
 
 const std::string kSource = DENTIST_SOURCE_DIR;
 
-int RunScript(const std::string& script, const std::string& scene = {}, std::optional<std::uint32_t> seed = {}) {
+int RunScript(const std::string& script, const std::string& scene = {}, std::optional<std::uint32_t> seed = {},
+              int frames = 3600) {
     App::CommandLine line;
     line.headless = true;
     line.fixedDelta = 1.0f / 60.0f;
-    line.frames = 3600;
+    line.frames = frames;
     line.scene = scene;
     line.seed = seed;
     line.scriptFile = kSource + "/tests/data/scripts/" + script;
@@ -40,22 +43,49 @@ TEST(ScriptedStories, TheNodesDemoRunsItsChainToTheWinWindowAndLeadsOn) {
     EXPECT_EQ(Engine::Prefs::GetInt("Gold"), 12);
 }
 
-TEST(ScriptedStories, AMapLevelEndsInTheWinWindowAndTheMapShowsItsGoldAndStar) {
+// A player past the first run ("FirstTimeMap" 1), whose map leads straight to its levels.
+std::shared_ptr<Engine::MemoryPrefsStore> ReturningPlayer() {
     auto store = std::make_shared<Engine::MemoryPrefsStore>();
+    store->SetInt("FirstTimeMap", 1);
     Engine::Prefs::SetStore(store);
+    return store;
+}
+
+TEST(ScriptedStories, AMapLevelEndsInTheWinWindowAndTheMapShowsItsGoldAndStar) {
+    auto store = ReturningPlayer();
+    store->SetInt("Level01_IsCompleted", 1);
     Engine::Testing::LogCapture log;
     EXPECT_EQ(RunScript("level-end.script"), 0);
     EXPECT_EQ(log.ErrorCount(), 0u);
-    EXPECT_TRUE(log.Contains("script: active scene is Map"));
+    EXPECT_TRUE(log.Contains("script: active scene is NewDentistCabinet"));
     EXPECT_EQ(store->GetInt("Gold", 0), 12);
-    EXPECT_EQ(store->GetInt("Level01_StarsCount", 0), 3);
-    EXPECT_EQ(store->GetInt("Level01_IsCompleted", 0), 1);
-    EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "none");
+    EXPECT_EQ(store->GetInt("Level02_StarsCount", 0), 3);
+    EXPECT_EQ(store->GetInt("Level02_IsCompleted", 0), 1);
+    EXPECT_EQ(store->GetInt("Level03_IsCompleted", 0), 0);
+    // Level 3 is a cabinet visit: its keys lead the cabinet's win window back to the map.
+    EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "Map");
+    auto visit = Velmora::BufferedVisit();
+    ASSERT_TRUE(visit);
+    EXPECT_EQ(visit->GetPath(), "Hub/Visits/MapVisit03");
+}
+
+TEST(ScriptedStories, AFreshProfileIsGreetedSeesBothIntrosAndTheMapOpensLevelOneByItself) {
+    auto store = std::make_shared<Engine::MemoryPrefsStore>();
+    Engine::Prefs::SetStore(store);
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("hub-road.script", {}, 3u), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("script: active scene is ReceptionIntro"));
+    EXPECT_EQ(store->GetInt("FirstTimeMap", 0), 1) << "the reception's intro ends the first run";
+    EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("AlreadyEnterMainMenu", false));
+    auto level = Vorn::BufferManager::GetVar<Engine::Ref<Velmora::DB::LevelObject>>("SelectedLevelObject");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->GetPath(), "Levels/Level01");
+    EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "Map");
 }
 
 TEST(ScriptedStories, TheCabinetPlaysItsDefaultVisitFromTheMapToTheCheckoutAndItsFollowUp) {
-    auto store = std::make_shared<Engine::MemoryPrefsStore>();
-    Engine::Prefs::SetStore(store);
+    auto store = ReturningPlayer();
     Engine::Testing::LogCapture log;
     EXPECT_EQ(RunScript("cabinet-visit.script", {}, 7u), 0);
     EXPECT_EQ(log.ErrorCount(), 0u);
@@ -123,6 +153,17 @@ TEST(ScriptedStories, TheOlderDeskSendsItsTappedPatientToTheCabinetWithItsLook) 
     EXPECT_FALSE(store->GetString("FirstLaunchTimestamp", "").empty()) << "the desk stamps the first day";
     EXPECT_NE(Vorn::BufferManager::GetVar<PersonType>("SelectedPerson", static_cast<PersonType>(-1)),
               static_cast<PersonType>(-1));
+}
+
+TEST(ScriptedStories, TheWaitingRoomSendsThreePatientsToTheirPlacesAndEndsInTheWindow) {
+    auto store = std::make_shared<Engine::MemoryPrefsStore>();
+    Engine::Prefs::SetStore(store);
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("waiting-room.script", "WaitingRoom", 4u, 6000), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(log.Count("is missing"), 0u) << "the patients have every animation the room plays";
+    EXPECT_TRUE(log.Contains("script: active scene is MainMenu"));
+    EXPECT_EQ(store->GetInt("Gold", 0), 12);
 }
 
 // The seed draws which kind the game releases: each kind pops its own way (a dandelion stops
