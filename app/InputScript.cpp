@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/Display.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -43,7 +44,16 @@ std::string NeedNumbers(const ScriptLine& line, size_t min, size_t max) {
 std::optional<Engine::Vector2> ScreenPointOf(const Engine::Entity& entity) {
     if (auto* rect = entity.GetRectTransform()) {
         auto corners = rect->GetWorldCorners();
-        return Engine::Vector2{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        const Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        // A canvas drawn by a camera places its rects in the world: look through that camera.
+        if (auto* canvas = entity.GetComponentInParent<Engine::Canvas>(true)) {
+            const Engine::Canvas& root = canvas->RootCanvas();
+            if (root.GetRenderMode() != Engine::RenderMode::ScreenSpaceOverlay && root.GetWorldCamera()) {
+                const Engine::Vector3 screen = root.GetWorldCamera()->WorldToScreenPoint(middle);
+                return Engine::Vector2{screen.x, screen.y};
+            }
+        }
+        return Engine::Vector2{middle.x, middle.y};
     }
     Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return std::nullopt;
