@@ -233,7 +233,9 @@ void Instrument::OnDisable() {
 void Instrument::OnDestroy() { StopHint(); }
 
 void Instrument::Start() {
-    if (_skinsInstrument) _skinsInstrument->GetTransform().SetPosition(GetEntity().GetTransform().Position());
+    // A pack of the instrument's own is placed on it; a pack the whole row shares keeps its place.
+    if (_skinsInstrument && _skinsInstrument->GetTransform().IsChildOf(GetEntity().GetTransform()))
+        _skinsInstrument->GetTransform().SetPosition(GetEntity().GetTransform().Position());
 }
 
 void Instrument::StopHint() {

@@ -5,6 +5,7 @@
 #include "game/kit/KitContentCheck.h"
 #include "game/kit/KitFields.h"
 #include "game/kit/KitInstruments.h"
+#include "game/kit/SetSkeletonSkin.h"
 #include "game/kit/SkinLock.h"
 #include "game/kit/TableKit.h"
 #include "game/kit/SkinController.h"
@@ -197,6 +198,17 @@ void RegisterTableKit(Engine::TypeRegistry& registry) {
         .Method("CheckIndexNames", &SkinLock::CheckIndexNames);
 }
 
+void RegisterPatientSkin(Engine::TypeRegistry& registry) {
+    auto skin = registry.Record<SetSkeletonSkin::PatientSkin>("SetSkeletonSkin.PatientSkin");
+    SpriteMember(skin, "_sprite", &SetSkeletonSkin::PatientSkin::_sprite);
+    skin.Field("_patientType", &SetSkeletonSkin::PatientSkin::_patientType)
+        .Field("_skeletonSkinName", &SetSkeletonSkin::PatientSkin::_skeletonSkinName);
+    registry.Component<SetSkeletonSkin>("SetSkeletonSkin")
+        .Base("Behaviour")
+        .Field("_availablePatientSkins", &SetSkeletonSkin::_availablePatientSkins)
+        .Field("_bodyRenderer", &SetSkeletonSkin::_bodyRenderer);
+}
+
 void RegisterKitInstruments(Engine::TypeRegistry& registry) {
     registry.Component<ChangeInstruments>("ChangeInstruments")
         .Base("Behaviour")
@@ -274,6 +286,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterSuitCase(registry);
     RegisterTableKit(registry);
     RegisterKitInstruments(registry);
+    RegisterPatientSkin(registry);
     Engine::AddBuiltContentCheck("Velmora.Kit.Suitcase", &CheckSuitcaseScenes);
 }
 

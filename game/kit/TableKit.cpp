@@ -242,6 +242,10 @@ void PanelSkinManager::ShowType() {
     }
     _currentType = type;
     OnCurrentType().Invoke(type);
+    // Buttons of a pack not shown yet have not woken to hear the event: they are told directly.
+    for (auto& slot : _sprites)
+        if (slot)
+            if (auto* skin = slot->GetComponent<Skin>()) skin->typeOfSkin = type;
     if (_database) {
         for (const InstrumentSkinData& data : _database->GetItems()) {
             if (data.type != type || data.index < 0 || data.index >= static_cast<int>(_sprites.size())) continue;
@@ -256,7 +260,8 @@ void PanelSkinManager::Slide(float by, std::function<void()> then) {
     if (!_panel) return;
     _tween.Kill();
     Engine::Transform& panel = _panel->GetTransform();
-    _tween = Engine::Tweens::MoveX(panel, panel.Position().x + by, kSlideTime).SetTarget(this);
+    // Relative: the panel's place is read when the slide starts, once its canvas has laid it out.
+    _tween = Engine::Tweens::MoveX(panel, by, kSlideTime).SetRelative(true).SetTarget(this);
     if (then) _tween.OnComplete(std::move(then));
 }
 
@@ -324,11 +329,13 @@ Engine::Event<>& Skin::OnNextSkin() {
     return event;
 }
 
-void Skin::OnEnable() {
+// The pack is hidden while the kit moves on to the next type: its buttons follow the type from
+// the time they wake, not only while shown.
+void Skin::Awake() {
     _events.Listen(PanelSkinManager::OnCurrentType(), this, [this](TypeObject type) { typeOfSkin = type; });
 }
 
-void Skin::OnDisable() { _events.Clear(); }
+void Skin::OnDestroy() { _events.Clear(); }
 
 void Skin::SelectionSkin() {
     const bool open = indexSkin == 0 || indexSkin == 1 || Engine::Prefs::GetInt(skinPrefCode + indexName, 0) == 1;

@@ -205,8 +205,8 @@ public:
     static Engine::Event<>& OnPlayPulsation();
     static Engine::Event<>& OnNextSkin();
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void Awake() override;
+    void OnDestroy() override;
     // The skin button's tap.
     void SelectionSkin();
 

@@ -61,4 +61,14 @@ TEST(KitStories, TheInstrumentTableDressesThreeTypesOneSkinOpenedByAnAdvertAndOp
     EXPECT_EQ(store->GetInt("skin_instrument2", 0), 0);
 }
 
+TEST(KitStories, ThePanelKitLeadsItsFirstVisitFromInstrumentToInstrumentAndOpensTheCabinet) {
+    auto store = std::make_shared<Engine::MemoryPrefsStore>();
+    Engine::Prefs::SetStore(store);
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunKitScript("instrument-panel.script", "InstrumentPanelKit"), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("script: active scene is NewDentistCabinet"));
+    EXPECT_EQ(store->GetInt("FirstCollectionSuit", 0), 1);
+}
+
 }  // namespace

@@ -28,6 +28,10 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         KitTests::RegisterTypesOnce();
+        // Fresh fakes once the game's types are in: the adverts start on these.
+        ResetServices();
+        fakes.reset();
+        fakes = std::make_unique<Engine::Testing::ServiceFakes>();
         TableInstrument::skinList().clear();
         Skin::skinList().clear();
     }
