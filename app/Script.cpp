@@ -234,11 +234,13 @@ void RegisterCoreScriptCommands() {
     ScriptCommands::Register(
         "expect-scene",
         [](ScriptStep& step) {
+            // One scene, or any of several written "A,B,C" (a random follow-up).
             const std::string& wanted = step.line.args[0];
             const std::string& active = Engine::Runtime::Current().ActiveScene().Name();
-            const std::string unsettled = active == wanted ? Unsettled() : std::string();
-            if (active == wanted && unsettled.empty()) {
-                Engine::Log::Info("script: active scene is " + wanted);
+            const bool matches = ("," + wanted + ",").find("," + active + ",") != std::string::npos && !active.empty();
+            const std::string unsettled = matches ? Unsettled() : std::string();
+            if (matches && unsettled.empty()) {
+                Engine::Log::Info("script: active scene is " + active);
                 return true;
             }
             double within = step.line.args.size() > 1 ? *Number(step.line.args[1]) : 10.0;

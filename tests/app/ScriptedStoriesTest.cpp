@@ -84,17 +84,15 @@ TEST(ScriptedStories, AFreshProfileIsGreetedSeesBothIntrosAndTheMapOpensLevelOne
     EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "Map");
 }
 
-TEST(ScriptedStories, TheCabinetPlaysItsDefaultVisitFromTheMapToTheCheckoutAndItsFollowUp) {
+TEST(ScriptedStories, TheFirstMapLevelPlaysTheCabinetsDefaultVisitAndLeadsBackToTheMap) {
     auto store = ReturningPlayer();
     Engine::Testing::LogCapture log;
     EXPECT_EQ(RunScript("cabinet-visit.script", {}, 7u), 0);
     EXPECT_EQ(log.ErrorCount(), 0u);
-    EXPECT_TRUE(log.Contains("script: active scene is DentistsCabinetPatients"));
+    EXPECT_TRUE(log.Contains("script: active scene is NewDentistCabinet"));
     EXPECT_EQ(store->GetInt("Gold", 0), 12);
-    // The checkout took the finished visit and told the follow-up it is an extra.
-    EXPECT_FALSE(Vorn::BufferManager::GetVar<bool>("CareFinished", false));
-    EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("IgnoreNextSceneProgress", false));
-    EXPECT_EQ(Vorn::BufferManager::GetVar<std::string>("NextScene", "none"), "none");
+    EXPECT_EQ(store->GetInt("Level01_IsCompleted", 0), 1);
+    EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("CareFinished", false));
 }
 
 // Plays `script` from the cabinet scene, seed 7, on a fresh purse: the visit must end in the
@@ -137,7 +135,10 @@ TEST(ScriptedStories, APatientIsChosenTreatedBilledAndSentOnToTheFollowUpGame) {
     EXPECT_EQ(RunScript("reception-visit.script", "PatientsReception", 7u), 0);
     EXPECT_EQ(log.ErrorCount(), 0u);
     EXPECT_TRUE(log.Contains("script: active scene is DentistsCabinetPatients"));
-    EXPECT_TRUE(log.Contains("script: active scene is PopObjects"));
+    EXPECT_TRUE(log.Contains("script: active scene is SuitCase_1_Collect"));
+    EXPECT_TRUE(log.Contains("script: active scene is PopObjects") || log.Contains("script: active scene is WaitingRoom") ||
+                log.Contains("script: active scene is ToothScanner"))
+        << "a follow-up game";
     EXPECT_EQ(store->GetInt("Gold", 0), 12);
     EXPECT_FALSE(store->GetString("FirstLaunchTimestamp", "").empty()) << "the first checkout stamps the first day";
     EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("IgnoreNextSceneProgress", false));
