@@ -1,6 +1,7 @@
 #include "game/cabinet/Register.h"
 
 #include "engine/core/AssetField.h"
+#include "engine/core/ContentChecker.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/cabinet/BlackTeethController.h"
 #include "game/cabinet/BrokenTeethController.h"
@@ -25,6 +26,7 @@
 #include "game/cabinet/Tooth.h"
 #include "game/cabinet/ToothItem.h"
 #include "game/cabinet/Toothbrush.h"
+#include "game/cabinet/VisitContentChecks.h"
 #include "game/cabinet/YellowTeethController.h"
 #include "game/foundation/PersonType.h"
 
@@ -399,6 +401,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterCaries(registry);
     RegisterSealing(registry);
     RegisterPatientAndHelpers(registry);
+    Engine::AddBuiltContentCheck("DentistCabinet.Visits", &CheckVisits);
 }
 
 }  // namespace Velmora::DentistCabinet

@@ -12,6 +12,7 @@
 #include "game/cabinet/Drill.h"
 #include "game/cabinet/Health.h"
 #include "game/cabinet/SealingTasks.h"
+#include "game/cabinet/VisitContentChecks.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
 
 namespace {
@@ -160,6 +161,31 @@ TEST_F(InstrumentTest, ALampRestingOnItsDrawingFinishesOnceAndPaintsNoOtherTag) 
     Up(Px(2, 0));
     h.Advance(1.0);
     EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VisitChecksTest, TheCariesChainMustComeInItsOrder) {
+    using T = Velmora::DentistTaskType;
+    struct Case {
+        std::vector<T> types;
+        bool fine;
+    };
+    const Case cases[] = {
+        {{T::BrokenTeeth, T::Caries, T::SealingTool, T::UFLight}, true},
+        {{T::Caries}, true},
+        {{T::Caries, T::UFLight}, true},
+        {{T::SealingTool, T::Caries}, false},
+        {{T::Caries, T::UFLight, T::SealingTool}, false},
+        {{T::UFLight}, false},
+    };
+    for (const Case& c : cases) {
+        Velmora::DentistTask visit("Visit");
+        for (T type : c.types) visit.m_tasks.push_back({type, 1});
+        EXPECT_EQ(Velmora::DentistCabinet::CariesChainProblem(visit).empty(), c.fine) << c.types.size();
+    }
 }
 
 }  // namespace
