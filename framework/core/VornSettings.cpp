@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/SortingLayers.h"
 #include "framework/core/AwakeStatic.h"
 
 namespace Vorn {
@@ -34,6 +36,19 @@ std::shared_ptr<VornSettingsData> LoadRecord() {
     return std::make_shared<VornSettingsData>();
 }
 
+// The project's layer names reach the engine here (entity layers by number, sorting layers in
+// draw order); more than 32 entity layers cannot be named and are reported.
+void ApplyLayers(const VornSettingsData& record) {
+    for (size_t i = 0; i < record.layers.size(); ++i) {
+        if (i >= 32) {
+            Engine::Log::Error("VornSettings: only layers 0 to 31 can be named; the rest are left out");
+            break;
+        }
+        if (!record.layers[i].empty()) Engine::Layers::SetName(static_cast<int>(i), record.layers[i]);
+    }
+    if (!record.sorting_layers.empty()) Engine::SortingLayers::Set(record.sorting_layers);
+}
+
 }  // namespace
 
 const VornSettingsData& VornSettings::settings() {
@@ -54,6 +69,7 @@ void VornSettings::Reload() {
     auto record = LoadRecord();
     Container() = record;
     AwakeStatic::enabled = record->static_awake_initialization;
+    ApplyLayers(*record);
 }
 
 }  // namespace Vorn

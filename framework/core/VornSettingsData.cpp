@@ -64,7 +64,9 @@ void RegisterSettingsTypes(Engine::TypeRegistry& registry) {
         .Field("static_awake_initialization", &D::static_awake_initialization, d.static_awake_initialization)
         .Field("resized_capture_hotkey", &D::resized_capture_hotkey, d.resized_capture_hotkey)
         .Field("locking_capture_aspects", &D::locking_capture_aspects, d.locking_capture_aspects)
-        .Field("hidden_menu_access_code", &D::hidden_menu_access_code, d.hidden_menu_access_code);
+        .Field("hidden_menu_access_code", &D::hidden_menu_access_code, d.hidden_menu_access_code)
+        .Field("layers", &D::layers, d.layers)
+        .Field("sorting_layers", &D::sorting_layers, d.sorting_layers);
 }
 
 }  // namespace Vorn

@@ -51,6 +51,10 @@ public:
     bool locking_capture_aspects = false;
     // The developer menu's access code: 4 decimal digits.
     std::string hidden_menu_access_code = "9174";
+    // Names of the entity layers by number (an empty entry keeps the engine's own name) and
+    // the sorting layers in draw order; applied to the engine when the settings load.
+    std::vector<std::string> layers{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "DrawingSprite"};
+    std::vector<std::string> sorting_layers{"Default"};
 
     // The content version: the custom one when set; 1 for "no version folder"; for 0 the
     // application's version read as a number (1.2.10 -> 1210).

@@ -17,10 +17,9 @@ namespace Velmora::DentistCabinet {
 
 enum class CariesState : int32_t { Normal = 0, Caries = 1, Seal = 2, UFLIght = 3 };
 
-// One drillable zone; its health is drained by the drill head.
+// One drillable zone (beside its 2D collider); its health is drained by the drill head.
 class CariesZone : public Engine::Behaviour {
 public:
-    using RequiredComponents = std::tuple<Engine::Collider2D>;
 
     // (zone, share of its full health taken by one hit)
     static Engine::Event<CariesZone*, float>& Crushed();

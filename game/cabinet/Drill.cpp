@@ -53,7 +53,13 @@ void Drill::OnHeadEnter(Engine::Collider2D& other) {
 
 void Drill::OnHeadExit(Engine::Collider2D& other) {
     CariesZone* zone = other.GetEntity().GetComponent<CariesZone>();
-    if (!zone || !m_entered.Remove(zone)) return;
+    if (!zone || !m_entered.Contains(zone)) return;
+    // A drilled-away zone leaves the head as its collider goes off: it counts as finished.
+    if (zone->isFinished()) {
+        OnZoneFinished();
+        return;
+    }
+    m_entered.Remove(zone);
     Unsubscribe(*zone);
     // The drill goes on whirring until a zone is drilled away or the task ends.
     if (m_entered.Count() == 0 && m_particles) m_particles->Stop(true);

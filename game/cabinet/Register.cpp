@@ -1,6 +1,7 @@
 #include "game/cabinet/Register.h"
 
 #include "engine/core/AssetField.h"
+#include "engine/core/ContentChecker.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/cabinet/BlackTeethController.h"
 #include "game/cabinet/BrokenTeethController.h"
@@ -12,7 +13,11 @@
 #include "game/cabinet/DentistCabinetController.h"
 #include "game/cabinet/DentistTask.h"
 #include "game/cabinet/Eye2D.h"
+#include "game/cabinet/Flip2DTransform.h"
+#include "game/cabinet/InstrumentAttention.h"
+#include "game/cabinet/ItemSetter.h"
 #include "game/cabinet/Nippers.h"
+#include "game/cabinet/PatientLoader.h"
 #include "game/cabinet/SealingTasks.h"
 #include "game/cabinet/PatientAnimator.h"
 #include "game/cabinet/TrayPanel.h"
@@ -21,6 +26,7 @@
 #include "game/cabinet/Tooth.h"
 #include "game/cabinet/ToothItem.h"
 #include "game/cabinet/Toothbrush.h"
+#include "game/cabinet/VisitContentChecks.h"
 #include "game/cabinet/YellowTeethController.h"
 #include "game/foundation/PersonType.h"
 
@@ -350,6 +356,40 @@ void RegisterSealing(Engine::TypeRegistry& registry) {
     PaintingTask<UFLightController>(registry, "UFLightController");
 }
 
+void RegisterPatientAndHelpers(Engine::TypeRegistry& registry) {
+    auto skin = registry.Asset<PatientSkinData>("PatientSkinData");
+    skin.Field("m_person", &PatientSkinData::m_person, PersonType::china)
+        .Field("m_asset", &PatientSkinData::m_asset)
+        .Field("m_skin", &PatientSkinData::m_skin);
+    AssetMember(skin, "m_bodySprite", &PatientSkinData::m_bodySprite);
+    registry.Component<PatientLoader>("PatientLoader")
+        .Base("Behaviour")
+        .Field("m_skelAnim", &PatientLoader::m_skelAnim)
+        .Field("m_bodyRenderer", &PatientLoader::m_bodyRenderer)
+        .Field("m_skinDatas", &PatientLoader::m_skinDatas);
+    registry.Enum<Axis2D>("Axis2D", {{"None", 0}, {"X", 1}, {"Y", 2}, {"All", 3}});
+    registry.Component<Flip2DTransform>("Flip2DTransform")
+        .Base("Behaviour")
+        .Field("m_axis", &Flip2DTransform::m_axis, Axis2D::X)
+        .Field("m_center", &Flip2DTransform::m_center)
+        .Field("m_space", &Flip2DTransform::m_space)
+        .Field("m_flipTime", &Flip2DTransform::m_flipTime, 0.25f);
+    registry.Component<InstrumentAttention>("InstrumentAttention")
+        .Base("Behaviour")
+        .Field("_instrument", &InstrumentAttention::_instrument)
+        .Field("_minScale", &InstrumentAttention::_minScale, 1.0f)
+        .Field("_maxScale", &InstrumentAttention::_maxScale, 1.15f)
+        .Field("_pulseSpeed", &InstrumentAttention::_pulseSpeed, 0.2f)
+        .Field("_pauseBetweenPulses", &InstrumentAttention::_pauseBetweenPulses, 3.0f)
+        .Field("_isRotation", &InstrumentAttention::_isRotation, false)
+        .Method("StopPulsating", &InstrumentAttention::StopPulsating);
+    registry.Component<ItemSetter>("ItemSetter")
+        .Base("Behaviour")
+        .Field("m_key", &ItemSetter::m_key)
+        .Field("m_value", &ItemSetter::m_value)
+        .Method("Apply", &ItemSetter::Apply);
+}
+
 }  // namespace
 
 void Register(Engine::TypeRegistry& registry) {
@@ -361,6 +401,8 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterCaries(registry);
     RegisterSealing(registry);
     RegisterCareTasks(registry);
+    RegisterPatientAndHelpers(registry);
+    Engine::AddBuiltContentCheck("DentistCabinet.Visits", &CheckVisits);
 }
 
 }  // namespace Velmora::DentistCabinet

@@ -179,3 +179,37 @@ TEST(Visibility, ARowPannedThroughTwoCamerasHearsEachChangeOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Material, DrawingMaskShowsThePaintedTexelsAndTheRestAtMinAlpha) {
+    RenderTest::Scene2D scene;
+    auto mask = std::make_shared<Engine::Texture>(16, 16, "mask");
+    mask->Fill({0, 0, 0, 255});
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) mask->SetPixel(x, y, {255, 0, 0, 255});  // the left half is painted
+    mask->Apply();
+    auto material = std::make_shared<Engine::Material>("DrawingMask");
+    material->SetTexture("_MaskTex", mask);
+    auto& r = RenderTest::AddSprite("r", RenderTest::SolidSprite({0, 255, 0, 255}), {});  // 1 unit: 24 px
+    r.SetSharedMaterial(material);
+    scene.harness.Step();
+    EXPECT_TRUE(RenderTest::Near(scene.Pixel(154, 120), {0, 255, 0, 255})) << "painted";
+    EXPECT_TRUE(RenderTest::Near(scene.Pixel(166, 120), {0, 0, 0, 255})) << "unpainted, _MinAlpha 0";
+
+    material->SetFloat("_MinAlpha", 0.5f);
+    for (int y = 0; y < 16; ++y) mask->SetPixel(12, y, {255, 0, 0, 255});
+    mask->Apply(12, 0, 1, 16);  // a later stroke: only its column is composed again
+    scene.harness.Step();
+    EXPECT_TRUE(RenderTest::Near(scene.Pixel(164, 120), {0, 128, 0, 255}, 12)) << "unpainted, half shown";
+    EXPECT_TRUE(RenderTest::Near(scene.Pixel(166, 120), {0, 255, 0, 255}, 30)) << "the new stroke shows";
+    for (int y = 4; y < 12; ++y)
+        for (int x = 14; x < 16; ++x) mask->SetPixel(x, y, {255, 0, 0, 255});
+    mask->Apply(14, 4, 2, 8);  // a small block: rows count from the top here
+    scene.harness.Step();
+    EXPECT_TRUE(RenderTest::Near(scene.Pixel(154, 120), {0, 255, 0, 255})) << "earlier paint stays";
+    EXPECT_TRUE(RenderTest::Near(scene.Pixel(170, 120), {0, 255, 0, 255}, 30)) << "the painted block shows";
+    EXPECT_TRUE(RenderTest::Near(scene.Pixel(170, 110), {0, 128, 0, 255}, 12)) << "its neighbours stay half";
+}
+
+}  // namespace

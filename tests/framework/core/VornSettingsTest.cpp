@@ -62,7 +62,7 @@ TEST_F(VornSettingsTest, ShippedRecordHoldsEveryFieldAtItsDefault) {
     const Json registered = Fields(defaults);
     for (const auto& [name, value] : registered.items()) registeredNames.insert(name);
     EXPECT_EQ(authoredNames, registeredNames) << "the file spells out every field";
-    EXPECT_EQ(registeredNames.size(), 28u);  // with the developer menu's access code
+    EXPECT_EQ(registeredNames.size(), 30u);  // with the developer menu's access code and the layer names
 }
 
 TEST_F(VornSettingsTest, WithoutTheResourceTheDefaultsHoldQuietly) {
