@@ -9,7 +9,8 @@ namespace App {
 //                                 game within S seconds (default 10); it must pop
 void RegisterGameScriptCommands();
 
-// Taps of the score-bar games (app/ScoreGamesScript.cpp): tap-microbe [S], scrub ITEM TARGET S.
+// Taps of the score-bar games (app/ScoreGamesScript.cpp): tap-microbe [S], tap-product [S],
+// tap-sweet [S], scrub ITEM TARGET S.
 void RegisterScoreGamesScriptCommands();
 
 }  // namespace App

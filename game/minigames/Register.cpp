@@ -16,6 +16,7 @@
 #include "game/minigames/scorebar/ScoreGameFinisher.h"
 #include "game/minigames/scorebar/ScoreGamesContentCheck.h"
 #include "game/minigames/scorebar/ScoreProduct.h"
+#include "game/minigames/sorter/SorterRegister.h"
 
 namespace Velmora::MiniGames {
 
@@ -34,6 +35,7 @@ void Register(Engine::TypeRegistry& registry) {
     MicrobeArea::Register(registry);
     Engine::AddBuiltContentCheck("Velmora.ScoreGames", &CheckScoreGameScenes);
     RegisterBrushing(registry);
+    RegisterSorter(registry);
 }
 
 }  // namespace Velmora::MiniGames
