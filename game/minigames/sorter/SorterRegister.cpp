@@ -4,6 +4,7 @@
 #include "engine/core/AssetField.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/sorter/Products.h"
+#include "game/minigames/sorter/SorterWidgets.h"
 #include "game/minigames/sorter/Sweets.h"
 
 namespace Velmora {
@@ -73,6 +74,7 @@ void RegisterSorter(Engine::TypeRegistry& registry) {
         .Field("_star", &Sweets::_star)
         .Field("_isActive", &Sweets::_isActive, true);
     AssetMember(sweets, "_changingSweetClip", &Sweets::_changingSweetClip, "sound");
+    RegisterSorterWidgets(registry);
 }
 
 }  // namespace Velmora

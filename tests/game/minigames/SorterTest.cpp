@@ -3,6 +3,7 @@
 // and a sweet turns healthy once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "framework/core/ObjectPooler.h"
 #include "game/minigames/scorebar/ScoreGamesContentCheck.h"
 #include "game/minigames/sorter/Products.h"
+#include "game/minigames/sorter/SorterWidgets.h"
 #include "game/minigames/sorter/Sweets.h"
 #include "game/scripting/ActionNode.h"
 #include "tests/game/minigames/ScoreGamesTestSupport.h"
@@ -188,6 +190,46 @@ TEST_F(Sorter, AnUnhealthySweetTurnsHealthyOnceAndRaisesTheBarOnce) {
     input.Tap(Px(0, 0));
     EXPECT_FALSE(sweet.IsActive());
     EXPECT_FLOAT_EQ(Progress(bar), 0.125f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sorter, TheFoodPanelShowsEveryProductOnceAndTheBackpackFillsInFourParts) {
+    std::vector<int> shown;
+    auto onSkin = Vorn::SafeEvent<void(std::shared_ptr<Engine::Sprite>, int, std::string)>::Callback::Lambda(
+        [&](std::shared_ptr<Engine::Sprite>, int index, std::string) { shown.push_back(index); });
+    Velmora::PanelProducts::OnGetProductSkin += onSkin;
+    Engine::Entity& panelEntity = Engine::Entity::Create("FoodPanel");
+    panelEntity.AddComponent<Velmora::PanelProducts>()._products = database.get();
+    h.Step();
+    Velmora::PanelProducts::OnGetProductSkin -= onSkin;
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<int>{0, 1}));
+
+    Engine::Entity& bag = Engine::Entity::Create("Backpack");
+    auto& backpack = bag.AddComponent<Velmora::Backpack>();
+    std::vector<Engine::Entity*> parts;
+    for (int i = 0; i < 5; ++i) {
+        Engine::Entity& part = Engine::Entity::Create("Part", &bag);
+        part.SetActive(false);
+        parts.push_back(&part);
+        backpack._productPart.emplace_back(&part);
+    }
+    Engine::Entity& thing = Engine::Entity::Create("Thing");
+    auto* collider = &thing.AddComponent<Engine::CircleCollider2D>();
+    const std::pair<int, int> fills[] = {{4, 0}, {5, 1}, {19, 3}, {20, 4}, {30, 4}};
+    int entered = 0;
+    for (auto [count, partsShown] : fills) {
+        while (entered < count) {
+            backpack.OnTriggerEnter2D(*collider);
+            ++entered;
+        }
+        int active = 0;
+        for (Engine::Entity* part : parts) active += part->IsActiveSelf() ? 1 : 0;
+        EXPECT_EQ(active, partsShown) << count;
+    }
 }
 
 }  // namespace
