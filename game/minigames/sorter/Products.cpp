@@ -1,7 +1,6 @@
 #include "game/minigames/sorter/Products.h"
 
 #include <algorithm>
-#include <random>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -24,10 +23,8 @@ constexpr int kFewestHelpSeconds = 2;
 constexpr int kMostHelpSeconds = 6;
 }  // namespace
 
-std::string ProductTag::GetRandomTag() {
-    std::random_device source;
-    return std::uniform_int_distribution<int>(0, 1)(source) == 0 ? kGood : kBad;
-}
+// Drawn from the process's random engine, so that a seeded run throws the same food again.
+std::string ProductTag::GetRandomTag() { return Engine::Random::Range(0, 2) == 0 ? kGood : kBad; }
 
 // ---- Product ----
 
