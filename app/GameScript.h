@@ -13,7 +13,8 @@ void RegisterGameScriptCommands();
 //   play-visit PATH               stores the visit record PATH under "SelectedTask" and opens
 //                                 the cabinet
 void RegisterCabinetScriptCommands();
-// Taps of the score-bar games (app/ScoreGamesScript.cpp): tap-microbe [S], scrub ITEM TARGET S.
+// Taps of the score-bar games (app/ScoreGamesScript.cpp): tap-microbe [S], tap-product [S],
+// tap-sweet [S], scrub ITEM TARGET S.
 void RegisterScoreGamesScriptCommands();
 // Commands of the mini-games whose targets are drawn at random (app/ClinicGamesScript.cpp):
 //   scan-armed-tooth [S]    the scanner is dragged onto a tooth the game armed; it must be

@@ -2,6 +2,8 @@
 // game has put on screen (an uncovered one whose middle is in view), and passes once the game
 // took the tap.
 //   tap-microbe [S]   a laser microbe, which must start to burst
+//   tap-product [S]   a flying product the target panel wants, which must be ticked off
+//   tap-sweet [S]     an unhealthy sweet, which must turn healthy
 // and one command drags an instrument over its work:
 //   scrub ITEM TARGET S   a finger takes ITEM where it stands, brings it to TARGET in 0.3 s and
 //                         rubs it in small circles there for S seconds, then lets go
@@ -24,6 +26,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/minigames/lasersearch/SearchMicrobe.h"
+#include "game/minigames/sorter/Products.h"
+#include "game/minigames/sorter/Sweets.h"
 
 namespace App {
 namespace {
@@ -199,6 +203,34 @@ void RegisterScoreGamesScriptCommands() {
                     [](Engine::Entity& entity) {
                         auto* microbe = entity.GetComponent<Velmora::SearchMicrobe>();
                         return microbe == nullptr || microbe->IsDying() || !microbe->IsActive() || !entity.IsActiveSelf();
+                    }}),
+        OptionalTime);
+    ScriptCommands::Register(
+        "tap-product",
+        TapHandler({"wanted product",
+                    [](Engine::Vector2& point) {
+                        return FirstTappable<Velmora::Product>(point, [](Velmora::Product& product) {
+                            if (!product.IsGood() || product.IsDone()) return false;
+                            for (Velmora::NewScorePanel* panel : Engine::FindObjectsOfType<Velmora::NewScorePanel>())
+                                for (const auto& target : panel->targetProductList)
+                                    if (target != nullptr && target->nameTargetProduct == product.nameProduct) return true;
+                            return false;
+                        });
+                    },
+                    [](Engine::Entity& entity) {
+                        auto* product = entity.GetComponent<Velmora::Product>();
+                        return product == nullptr || product->IsDone();
+                    }}),
+        OptionalTime);
+    ScriptCommands::Register(
+        "tap-sweet",
+        TapHandler({"unhealthy sweet",
+                    [](Engine::Vector2& point) {
+                        return FirstTappable<Velmora::Sweets>(point, [](Velmora::Sweets& sweet) { return sweet.IsActive() && !sweet.IsGood(); });
+                    },
+                    [](Engine::Entity& entity) {
+                        auto* sweet = entity.GetComponent<Velmora::Sweets>();
+                        return sweet == nullptr || !sweet->IsActive();
                     }}),
         OptionalTime);
 }

@@ -28,6 +28,15 @@ void ObjectPooler::Start() {
     }
 }
 
+int ObjectPooler::Remaining(const std::string& tag) const {
+    auto it = poolDictionary.find(tag);
+    if (it == poolDictionary.end()) return 0;
+    int count = 0;
+    for (const auto& object : it->second)
+        if (object != nullptr) ++count;
+    return count;
+}
+
 Engine::Entity* ObjectPooler::SpawnFromPool(const std::string& tag, const std::string& itemName,
                                             const Engine::Vector3& position) {
     auto it = poolDictionary.find(tag);

@@ -38,6 +38,9 @@ public:
     // all handed out. Throws std::invalid_argument naming "tag" for a tag with no pool.
     Engine::Entity* SpawnFromPool(const std::string& tag, const std::string& itemName, const Engine::Vector3& position);
 
+    // How many objects of the tag are still to be handed out (0 for a tag with no pool).
+    int Remaining(const std::string& tag) const;
+
     void Awake() override;
     void Start() override;
 

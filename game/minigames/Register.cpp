@@ -26,6 +26,7 @@
 #include "game/minigames/toothscanner/ToothScannerContentCheck.h"
 #include "game/minigames/xray/XRayContentCheck.h"
 #include "game/minigames/xray/XRayDifferences.h"
+#include "game/minigames/sorter/SorterRegister.h"
 
 namespace Velmora::MiniGames {
 
@@ -56,6 +57,7 @@ void Register(Engine::TypeRegistry& registry) {
     Engine::AddBuiltContentCheck("Velmora.XRayDifferences", &XRay::CheckXRayScenes);
     Tamsel::MicrobeHunting::Register(registry);
     Engine::AddBuiltContentCheck("Tamsel.MicrobeHunting", &Tamsel::MicrobeHunting::CheckMicrobeHuntingScenes);
+    RegisterSorter(registry);
 }
 
 }  // namespace Velmora::MiniGames

@@ -7,10 +7,11 @@
 namespace Velmora {
 
 void ScoreGameFinisher::Start() {
-    if (_levelObject != nullptr) return;
     // A level opened from the map left its record in the buffer.
-    auto level = Vorn::BufferManager::GetVar<Engine::Ref<DB::LevelObject>>(Constants::levelObjectKey);
-    if (level != nullptr) ChangeSettings(level->levelIndex(), level);
+    if (_levelObject == nullptr) {
+        auto level = Vorn::BufferManager::GetVar<Engine::Ref<DB::LevelObject>>(Constants::levelObjectKey);
+        if (level != nullptr) ChangeSettings(level->levelIndex(), level);
+    }
     StartScene();
 }
 

@@ -8,6 +8,8 @@
 #include "game/minigames/lasersearch/LazerMicrobeSpawner.h"
 #include "game/minigames/lasersearch/SearchMicrobe.h"
 #include "game/minigames/scorebar/ScoreProduct.h"
+#include "game/minigames/sorter/Products.h"
+#include "framework/core/ObjectPooler.h"
 
 namespace Velmora {
 
@@ -74,6 +76,44 @@ void CheckBrushing(const std::string& file, const BadPartsController& controller
         problems.push_back({file, "", std::to_string(brushHits) + " brush hits and " + std::to_string(sprayHits) +
                                           " spray hits cannot fill the bar and bring one more"});
 }
+// The spawner's pools exist; a panel wants no more products than its database has; a game
+// that ends on its bar throws enough of the stock it counts to fill the bar and one more.
+void CheckSorter(const std::string& file, const ProductSpawner& spawner, const std::vector<Engine::Entity*>& roots,
+                 std::vector<Engine::DataError>& problems) {
+    const ObjectPooler* pooler = nullptr;
+    for (Engine::Entity* root : roots)
+        for (ObjectPooler* found : root->GetComponentsInChildren<ObjectPooler>(true)) pooler = found;
+    if (pooler == nullptr) {
+        problems.push_back({file, "", "the product spawner has no object pooler in its scene"});
+        return;
+    }
+    auto poolOf = [pooler](const std::string& tag) -> const ObjectPooler::Pool* {
+        for (const auto& pool : pooler->pools)
+            if (pool.tag == tag) return &pool;
+        return nullptr;
+    };
+    for (const std::string tag : {std::string(ProductTag::kGood), std::string(ProductTag::kBad), std::string("fan"),
+                                  std::string("microbefan"), spawner.m_tag}) {
+        const ObjectPooler::Pool* pool = poolOf(tag);
+        if (pool == nullptr || pool->prefab == nullptr)
+            problems.push_back({file, "", "the product spawner throws from the pool \"" + tag + "\", which the scene lacks"});
+    }
+    if (const NewScorePanel* panel = spawner._newScore.Get()) {
+        const ProductDatabase* products = panel->_products.Get();
+        const size_t count = products ? products->productsDatas.size() : 0;
+        if (panel->targetProductList.size() > count)
+            problems.push_back({file, "", "the target panel wants " + std::to_string(panel->targetProductList.size()) +
+                                              " products, but its database holds " + std::to_string(count)});
+    }
+    if (const ScoreProduct* score = spawner.m_score.Get()) {
+        const ObjectPooler::Pool* stock = poolOf(spawner.m_tag);
+        const int need = IncreasesToFinish(score->numIncreaseScore);
+        const int thrown = stock ? stock->size - (ProductSpawner::kLowStock - 1) : 0;
+        if (need < 0 || thrown < need)
+            problems.push_back({file, "", "the pool \"" + spawner.m_tag + "\" throws " + std::to_string(thrown) +
+                                              " before its stock runs low, but the bar needs " + std::to_string(need)});
+    }
+}
 }  // namespace
 
 bool RunsFinishTheBar(const std::vector<ScoreRun>& runs) {
@@ -105,6 +145,7 @@ void CheckScoreGameScenes(const std::string& file, const std::vector<Engine::Ent
             CheckLaserSpawner(file, *spawner, problems);
         for (BadPartsController* controller : root->GetComponentsInChildren<BadPartsController>(true))
             CheckBrushing(file, *controller, roots, problems);
+        for (ProductSpawner* spawner : root->GetComponentsInChildren<ProductSpawner>(true)) CheckSorter(file, *spawner, roots, problems);
     }
 }
 

@@ -133,9 +133,7 @@ TEST_F(LaserSearch, ATapOnABurstingMicrobeCountsNothingAndFiresNoSecondBeam) {
 
 TEST_F(LaserSearch, TheBarFinishesOnTheFirstPointAfterItIsFullAndOnlyOnce) {
     Velmora::ScoreProduct& bar = ScoreBar(12.5f);
-    Engine::Entity& nodeEntity = Engine::Entity::Create("GameOver");
-    auto& finish = nodeEntity.AddComponent<Doable::ActionNode>();
-    finish.SetTime(0.0f);
+    Doable::ActionNode& finish = EndNode();
     bar._finishNode = &finish;
     int gameOvers = 0;
     bar.OnGameOver.Add(Engine::Event<>::Handler::Lambda([&] { ++gameOvers; }));

@@ -11,6 +11,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/EntityDocument.h"
 #include "engine/core/EntityTemplate.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/Register.h"
@@ -19,6 +20,7 @@
 #include "game/foundation/Register.h"
 #include "game/minigames/Register.h"
 #include "game/minigames/scorebar/ScoreProduct.h"
+#include "game/scripting/ActionNode.h"
 #include "game/scripting/ProgressBar.h"
 #include "game/scripting/Register.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
@@ -67,6 +69,17 @@ protected:
         return score;
     }
     static float Progress(const Velmora::ScoreProduct& score) { return score._progressBar->progress(); }
+
+    // An end node as a scene holds one: it waits to be started and completes at once.
+    Doable::ActionNode& EndNode() {
+        if (!endNodeTemplate)
+            endNodeTemplate = Template(R"({"entities": [{"id": 1, "name": "End", "components": [
+                {"type": "ActionNode", "fields": {"m_awakeType": "None", "m_time": 0}}]}]})");
+        return *Engine::Instantiate(*endNodeTemplate)->GetComponent<Doable::ActionNode>();
+    }
+
+private:
+    std::shared_ptr<Engine::EntityTemplate> endNodeTemplate;
 };
 
 }  // namespace ScoreGamesTests
