@@ -27,8 +27,8 @@
 namespace App {
 namespace {
 
-std::optional<Velmora::DentistCabinet::ToothState> StateNamed(const std::string& name) {
-    using S = Velmora::DentistCabinet::ToothState;
+std::optional<Velmora::ToothState> StateNamed(const std::string& name) {
+    using S = Velmora::ToothState;
     static const std::pair<const char*, S> names[] = {{"Empty", S::Empty},   {"Normal", S::Normal},       {"Broken_Root", S::Broken_Root},
                                                       {"Broken_End", S::Broken_End}, {"Black", S::Black}, {"Yellow", S::Yellow},
                                                       {"Caries", S::Caries}};
@@ -37,8 +37,8 @@ std::optional<Velmora::DentistCabinet::ToothState> StateNamed(const std::string&
     return std::nullopt;
 }
 
-std::vector<Velmora::DentistCabinet::ToothState> StatesOf(const std::string& list, std::string& bad) {
-    std::vector<Velmora::DentistCabinet::ToothState> states;
+std::vector<Velmora::ToothState> StatesOf(const std::string& list, std::string& bad) {
+    std::vector<Velmora::ToothState> states;
     size_t start = 0;
     while (start <= list.size()) {
         const size_t comma = std::min(list.find(',', start), list.size());
@@ -54,8 +54,8 @@ std::vector<Velmora::DentistCabinet::ToothState> StatesOf(const std::string& lis
 bool PickTooth(ScriptStep& step) {
     std::string bad;
     const auto states = StatesOf(step.line.args[0], bad);
-    Velmora::DentistCabinet::PatientTooth* best = nullptr;
-    for (auto* tooth : Engine::Runtime::Current().FindObjectsOfType<Velmora::DentistCabinet::PatientTooth>()) {
+    Velmora::PatientTooth* best = nullptr;
+    for (auto* tooth : Engine::Runtime::Current().FindObjectsOfType<Velmora::PatientTooth>()) {
         if (!tooth->GetEntity().IsActiveInHierarchy()) continue;
         if (std::find(states.begin(), states.end(), tooth->toothState()) == states.end()) continue;
         if (!best || tooth->GetEntity().GetName() < best->GetEntity().GetName()) best = tooth;

@@ -34,24 +34,6 @@ void Picture(Engine::TypeBuilder<T>& builder, const char* name, std::shared_ptr<
     Asset(builder, name, member, "sprite");
 }
 
-void RegisterHealth(Engine::TypeRegistry& registry) {
-    registry.Component<Health>("Health")
-        .Base("Behaviour")
-        .Field("m_maxHealth", &Health::m_maxHealth, 1.0f)
-        .Field("m_currentHealth", &Health::m_currentHealth, 1.0f)
-        .Field("m_changed", &Health::m_changed)
-        .Field("m_damaged", &Health::m_damaged)
-        .Field("m_healed", &Health::m_healed)
-        .Field("m_killed", &Health::m_killed)
-        .Method("Kill", &Health::Kill)
-        .Method("Cure", &Health::Cure);
-    registry.Component<DamageOnTrigger2D>("DamageOnTrigger2D")
-        .Base("Behaviour")
-        .Field("m_damage", &DamageOnTrigger2D::m_damage, 1.0f)
-        .Field("m_useTag", &DamageOnTrigger2D::m_useTag, true)
-        .Field("m_otherTag", &DamageOnTrigger2D::m_otherTag);
-}
-
 void RegisterBacteria(Engine::TypeRegistry& registry) {
     registry.Enum<ItemLockType>("ItemLockType", {{"Unlocked", 0}, {"Rewarded", 1}});
     auto pair = registry.Record<SpriteInstrumentPair>("SpriteInstrumentPair");
@@ -206,7 +188,6 @@ void RegisterBraces(Engine::TypeRegistry& registry) {
 }  // namespace
 
 void RegisterCareTasks(Engine::TypeRegistry& registry) {
-    RegisterHealth(registry);
     RegisterBacteria(registry);
     RegisterFood(registry);
     RegisterBreath(registry);

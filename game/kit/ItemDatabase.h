@@ -17,12 +17,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/Singleton.h"
+#include "game/kit/ItemLockType.h"
 
 namespace Velmora {
 
 // Every stored value other than Rewarded counts as Unlocked, for the icon and for the choice.
-enum class ItemLockType : uint8_t { Unlocked = 0, Rewarded = 1 };
-
 constexpr ItemLockType EffectiveLock(ItemLockType lock) {
     return lock == ItemLockType::Rewarded ? ItemLockType::Rewarded : ItemLockType::Unlocked;
 }

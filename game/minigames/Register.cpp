@@ -49,7 +49,6 @@ void Register(Engine::TypeRegistry& registry) {
     Game::Bowling::SkittleLoader::Register(registry);
     ToothScanner::RegisterToothScanner(registry);
     ToothScanner::TaskPanel::Register(registry);
-    ToothScanner::TaskPanelCounter::Register(registry);
     Engine::AddBuiltContentCheck("Velmora.ToothScanner", &ToothScanner::CheckToothScannerScenes);
     XRay::RegisterXRayDifferences(registry);
     MicrobePharmacy::RegisterMicrobePharmacy(registry);

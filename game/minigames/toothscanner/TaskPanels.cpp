@@ -82,48 +82,5 @@ void TaskPanel::Register(Engine::TypeRegistry& registry) {
 
 // ---- the counter ----
 
-void TaskPanelCounter::InitStartScene() {
-    if (Engine::Transform* shown = _posPanel.Get()) Engine::Tweens::Move(GetTransform(), shown->Position(), 1.0f);
-}
-
-void TaskPanelCounter::TaskCompletion() {
-    const bool last = countTask == 1;
-    --countTask;
-    if (last) {
-        OnStopPatients.Invoke();
-        if (Doable::MoveNode* node = _completionNode.Get()) node->Do();
-    }
-    const int slot = countTask;
-    Engine::Tweens::DelayedCall(
-        this, kStarDelay,
-        [self = Engine::Ref<TaskPanelCounter>(this), slot] {
-            if (self != nullptr) self->ActiveStar(slot);
-        },
-        true);
-}
-
-// A completion past the configured count has no slot and shows no star.
-void TaskPanelCounter::ActiveStar(int slot) {
-    if (slot < 0 || slot >= static_cast<int>(_starsList.size())) return;
-    Engine::Entity* star = _starsList[static_cast<size_t>(slot)].Get();
-    if (star == nullptr) return;
-    star->SetActive(true);
-    if (Engine::ParticleSystem* particle = _starsParticle.Get()) {
-        particle->GetTransform().SetPosition(star->GetTransform().Position());
-        particle->Play();
-    }
-}
-
-void TaskPanelCounter::Register(Engine::TypeRegistry& registry) {
-    registry.Component<TaskPanelCounter>("TaskPanelCounter")
-        .Base("Behaviour")
-        .Field("_starsList", &TaskPanelCounter::_starsList)
-        .Field("_starsParticle", &TaskPanelCounter::_starsParticle)
-        .Field("_posPanel", &TaskPanelCounter::_posPanel)
-        .Field("_completionNode", &TaskPanelCounter::_completionNode)
-        .Field("countTask", &TaskPanelCounter::countTask, 3)
-        .Method("InitStartScene", &TaskPanelCounter::InitStartScene)
-        .Method("TaskCompletion", &TaskPanelCounter::TaskCompletion);
-}
 
 }  // namespace Velmora::ToothScanner

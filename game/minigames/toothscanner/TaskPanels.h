@@ -1,8 +1,7 @@
 #pragma once
-// The two task panels. `TaskPanel` is the scanner scene's controller: it shows a task card,
-// and each completed task sends it away; after the last card the level ends on the win
-// window. `TaskPanelCounter` counts tasks down with a star per task done and tells its
-// listeners (OnStopPatients) when the last one is done.
+// The scanner scene's task panel, its controller: it shows a task card, and each completed task
+// sends it away; after the last card the level ends on the win window. (The waiting room's
+// star counter is game/hub's TaskPanelCounter.)
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,25 +61,5 @@ private:
     bool ended_ = false;
 };
 
-class TaskPanelCounter : public Engine::Behaviour {
-public:
-    static constexpr float kStarDelay = 1.0f;
-    static inline Vorn::SafeEvent<void()> OnStopPatients;
-
-    void InitStartScene();
-    void TaskCompletion();
-    int TasksLeft() const { return countTask; }
-
-    static void Register(Engine::TypeRegistry& registry);
-
-    std::vector<Engine::Ref<Engine::Entity>> _starsList;
-    Engine::Ref<Engine::ParticleSystem> _starsParticle;
-    Engine::Ref<Engine::Transform> _posPanel;
-    Engine::Ref<Doable::MoveNode> _completionNode;
-    int countTask = 3;
-
-private:
-    void ActiveStar(int slot);
-};
 
 }  // namespace Velmora::ToothScanner

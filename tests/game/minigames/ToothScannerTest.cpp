@@ -150,32 +150,6 @@ TEST(ToothScannerSets, OnlyUsableSetsArmTheirFirstThreeTeeth) {
     }
 }
 
-TEST(TaskPanelCounter, EachTaskLightsTheNextStarFromTheLastSlotAndTheLastStopsThePatientsOnce) {
-    Engine::Testing::Harness h;
-    Engine::Entity& panel = Engine::Entity::Create("Counter");
-    TaskPanelCounter& counter = panel.AddComponent<TaskPanelCounter>();
-    std::vector<Engine::Entity*> slots;
-    for (int i = 0; i < 3; ++i) {
-        Engine::Entity& star = Engine::Entity::Create("Star" + std::to_string(i));
-        star.SetActive(false);
-        slots.push_back(&star);
-        counter._starsList.emplace_back(&star);
-    }
-    int stops = 0;
-    auto stop = Vorn::SafeEvent<void()>::Callback::Lambda([&stops] { ++stops; });
-    TaskPanelCounter::OnStopPatients += stop;
-    h.Step();
-    const std::vector<std::vector<bool>> shown = {{false, false, true}, {false, true, true}, {true, true, true}, {true, true, true}};
-    for (size_t task = 0; task < shown.size(); ++task) {
-        counter.TaskCompletion();
-        if (task < 3) EXPECT_FALSE(slots[2 - task]->IsActiveSelf()) << "the star waits a second";
-        h.Advance(1.05);
-        for (size_t s = 0; s < 3; ++s) EXPECT_EQ(slots[s]->IsActiveSelf(), shown[task][s]) << "after task " << task + 1 << ", slot " << s;
-        EXPECT_EQ(stops, task >= 2 ? 1 : 0) << "after task " << task + 1;
-    }
-    TaskPanelCounter::OnStopPatients -= stop;
-}
-
 TEST(ToothScannerChecker, EverySetNamesThreeDistinctTeethOfTheJawEachWithAPhoto) {
     struct Case {
         std::vector<int> set;
