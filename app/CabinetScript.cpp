@@ -4,8 +4,15 @@
 //   pick-tooth STATE[,STATE...] [S]
 //                     waits (S seconds, default 10) for a tooth of the patient in one of the
 //                     states and stores its name in the variable $tooth (the lowest number
-//                     first), so a script reaches the teeth a visit picked whatever the draw
+//                     first) and the next one's in $tooth2 (the same when there is one), so
+//                     a script reaches the teeth a visit picked whatever the draw
+//   scrub-teeth ITEM STATE [S]
+//                     a finger takes ITEM where it stands and rubs it in small circles over
+//                     each tooth in STATE in turn until none is left (within S s, default 30)
+//   pick-bracket [S]  the first bracket outline still waiting for its bracket: its name in
+//                     $bracket, the kind it wants in $kind and another kind in $wrongkind
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -20,6 +27,10 @@
 #include "framework/core/Constants.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "engine/core/Entity.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "game/cabinet/BracketsTaskController.h"
 #include "engine/core/Runtime.h"
 #include "game/cabinet/DentistTask.h"
 #include "game/cabinet/Tooth.h"
@@ -54,15 +65,17 @@ std::vector<Velmora::ToothState> StatesOf(const std::string& list, std::string& 
 bool PickTooth(ScriptStep& step) {
     std::string bad;
     const auto states = StatesOf(step.line.args[0], bad);
-    Velmora::PatientTooth* best = nullptr;
+    std::vector<std::string> names;
     for (auto* tooth : Engine::Runtime::Current().FindObjectsOfType<Velmora::PatientTooth>()) {
         if (!tooth->GetEntity().IsActiveInHierarchy()) continue;
         if (std::find(states.begin(), states.end(), tooth->toothState()) == states.end()) continue;
-        if (!best || tooth->GetEntity().GetName() < best->GetEntity().GetName()) best = tooth;
+        names.push_back(tooth->GetEntity().GetName());
     }
-    if (best) {
-        ScriptCommands::SetVariable("tooth", best->GetEntity().GetName());
-        Engine::Log::Info("script: picked " + best->GetEntity().GetName());
+    if (!names.empty()) {
+        std::sort(names.begin(), names.end());
+        ScriptCommands::SetVariable("tooth", names[0]);
+        ScriptCommands::SetVariable("tooth2", names.size() > 1 ? names[1] : names[0]);
+        Engine::Log::Info("script: picked " + names[0] + (names.size() > 1 ? " and " + names[1] : std::string()));
         return true;
     }
     const double within = step.line.args.size() > 1 ? std::stod(step.line.args[1]) : 10.0;
@@ -70,9 +83,97 @@ bool PickTooth(ScriptStep& step) {
     return false;
 }
 
+std::optional<Engine::Vector2> ScreenOf(Engine::Vector3 world) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return std::nullopt;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    return Engine::Vector2{screen.x, screen.y};
+}
+
+Velmora::PatientTooth* FirstToothIn(const std::vector<Velmora::ToothState>& states) {
+    Velmora::PatientTooth* first = nullptr;
+    for (auto* tooth : Engine::Runtime::Current().FindObjectsOfType<Velmora::PatientTooth>()) {
+        if (!tooth->GetEntity().IsActiveInHierarchy()) continue;
+        if (std::find(states.begin(), states.end(), tooth->toothState()) == states.end()) continue;
+        if (!first || tooth->GetEntity().GetName() < first->GetEntity().GetName()) first = tooth;
+    }
+    return first;
+}
+
+bool ScrubTeeth(ScriptStep& step) {
+    static Engine::Vector2 finger;
+    constexpr float kStep = 20.0f, kRadius = 14.0f;
+    std::string bad;
+    const auto states = StatesOf(step.line.args[1], bad);
+    if (step.frames == 0) {
+        Engine::Entity* item = Engine::Entity::Find(step.line.args[0]);
+        Engine::Collider2D* collider = item ? item->GetComponent<Engine::Collider2D>() : nullptr;
+        auto at = collider ? ScreenOf(collider->GetBounds().center) : std::nullopt;
+        if (!at) {
+            step.failure = "scrub-teeth: no active entity named '" + step.line.args[0] + "' with a collider and a camera";
+            return false;
+        }
+        finger = *at;
+        Engine::Input::InjectTouchBegin(0, finger);
+        return false;
+    }
+    Velmora::PatientTooth* tooth = FirstToothIn(states);
+    if (!tooth) {
+        Engine::Input::InjectTouchEnd(0, finger);
+        Engine::Log::Info("script: no tooth left in the state " + step.line.args[1]);
+        return true;
+    }
+    const double within = step.line.args.size() > 2 ? std::stod(step.line.args[2]) : 30.0;
+    if (step.elapsed >= within) {
+        Engine::Input::InjectTouchEnd(0, finger);
+        step.failure = "scrub-teeth: " + tooth->GetEntity().GetName() + " is still " + step.line.args[1] + " after " +
+                       std::to_string(within) + " s";
+        return false;
+    }
+    auto centre = ScreenOf(tooth->GetTransform().Position());
+    if (!centre) return false;
+    const float angle = static_cast<float>(step.elapsed * 9.0);
+    const Engine::Vector2 goal{centre->x + kRadius * std::cos(angle), centre->y + kRadius * std::sin(angle)};
+    const Engine::Vector2 delta = goal - finger;
+    const float length = delta.Magnitude();
+    finger = length > kStep ? finger + delta * (kStep / length) : goal;
+    Engine::Input::InjectTouchMove(0, finger);
+    return false;
+}
+
+bool PickBracket(ScriptStep& step) {
+    Velmora::DentistCabinet::BracketPlaceholder* first = nullptr;
+    for (auto* outline : Engine::Runtime::Current().FindObjectsOfType<Velmora::DentistCabinet::BracketPlaceholder>()) {
+        if (!outline->GetEntity().IsActiveInHierarchy() || outline->isFinished() || outline->bracketId() < 0) continue;
+        if (!first || outline->GetEntity().GetName() < first->GetEntity().GetName()) first = outline;
+    }
+    if (first) {
+        ScriptCommands::SetVariable("bracket", first->GetEntity().GetName());
+        ScriptCommands::SetVariable("kind", std::to_string(first->bracketId()));
+        ScriptCommands::SetVariable("wrongkind", first->bracketId() == 0 ? "1" : "0");
+        return true;
+    }
+    const double within = step.line.args.empty() ? 10.0 : std::stod(step.line.args[0]);
+    if (step.elapsed >= within) step.failure = "no bracket outline waits for its bracket";
+    return false;
+}
+
 }  // namespace
 
 void RegisterCabinetScriptCommands() {
+    ScriptCommands::Register("scrub-teeth", ScrubTeeth, [](const ScriptLine& line) -> std::string {
+        if (line.args.size() < 2 || line.args.size() > 3) return "scrub-teeth takes an item, tooth states and an optional time";
+        std::string bad;
+        StatesOf(line.args[1], bad);
+        if (!bad.empty()) return "scrub-teeth: '" + bad + "' is no tooth state";
+        if (line.args.size() == 3 && !ParseScriptNumber(line.args[2])) return "scrub-teeth: '" + line.args[2] + "' is not a number";
+        return {};
+    });
+    ScriptCommands::Register("pick-bracket", PickBracket, [](const ScriptLine& line) -> std::string {
+        if (line.args.size() > 1 || (line.args.size() == 1 && !ParseScriptNumber(line.args[0])))
+            return "pick-bracket takes an optional time";
+        return {};
+    });
     ScriptCommands::Register("pick-tooth", PickTooth, [](const ScriptLine& line) -> std::string {
         if (line.args.empty() || line.args.size() > 2) return "pick-tooth takes tooth states and an optional time";
         std::string bad;

@@ -105,7 +105,7 @@ void ExpectCabinetVisitPlayedToTheWindow(const std::string& script) {
     EXPECT_EQ(log.ErrorCount(), 0u);
     EXPECT_TRUE(log.Contains("script: active scene is DentistsCabinetPatients"));
     EXPECT_EQ(store->GetInt("Gold", 0), 12);
-    EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("CareFinished", false));
+    EXPECT_FALSE(Vorn::BufferManager::GetVar<bool>("CareFinished", false)) << "the checkout took the finished visit";
 }
 
 // A visit put in place as the map does it: the probe scrubs the food off, the spray blows both
