@@ -84,7 +84,7 @@ void MicrobesTaskController::OnTaskStarted() {
         spawner->StartSpawning();
     }
     if (m_shownPoint) m_shownPoint->Reposition();
-    if (m_spawner) m_spawner->totalMicrobesToSpawn = requiredAmount();
+    if (m_spawner) m_spawner->setTotalMicrobesToSpawn(requiredAmount());
     m_emptyChecks = 0;
     m_checkRoutine = Vorn::DelayedCallHandler::InvokeRepeating(this, [this] { CheckEmptyMouth(); }, kCheckInterval);
 }
