@@ -1,7 +1,8 @@
-// The types of the bacteria, food, bad breath, saliva and braces treatments and the hit
-// points they share.
+// The types of the bacteria, food, bad breath, saliva, braces, gum, filling and anaesthesia
+// treatments and the hit points they share.
 #include "engine/core/AssetField.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/cabinet/AnestesiaTaskController.h"
 #include "game/cabinet/BracketsTaskController.h"
 #include "game/cabinet/GarbageTaskController.h"
 #include "game/cabinet/Gingivitis.h"
@@ -301,6 +302,33 @@ void RegisterGumsAndFillings(Engine::TypeRegistry& registry) {
         .Field("m_isAllowedSound", &InsertPlombsTaskController::m_isAllowedSound, true);
 }
 
+void RegisterAnaesthesia(Engine::TypeRegistry& registry) {
+    auto injector = registry.Component<Injector>("Injector");
+    injector.Base("DraggableItem2D")
+        .Field("m_receivable", &Injector::m_receivable)
+        .Field("m_pushAnimNode", &Injector::m_pushAnimNode)
+        .Field("m_moveTime", &Injector::m_moveTime, 0.5f)
+        .Method("MoveOutScreen", &Injector::MoveOutScreen);
+    Sound(injector, "m_injectedSound", &Injector::m_injectedSound);
+    registry.Component<AnestesiaTaskController>("AnestesiaTaskController")
+        .Base("DentistTaskController")
+        .Field("m_loader", &AnestesiaTaskController::m_loader)
+        .Field("m_patientAnimator", &AnestesiaTaskController::m_patientAnimator)
+        .Field("m_cameraAnimator", &AnestesiaTaskController::m_cameraAnimator)
+        .Field("m_toothState", &AnestesiaTaskController::m_toothState, ToothState::Black)
+        .Field("m_defaultInjectorTemplate", &AnestesiaTaskController::m_defaultInjectorTemplate)
+        .Field("m_key", &AnestesiaTaskController::m_key)
+        .Field("m_spacing", &AnestesiaTaskController::m_spacing, 2.0f)
+        .Field("m_helperDelay", &AnestesiaTaskController::m_helperDelay, 4.0f)
+        .Field("m_pulsationDelay", &AnestesiaTaskController::m_pulsationDelay, 4.0f)
+        .Field("m_injectorHolder", &AnestesiaTaskController::m_injectorHolder)
+        .Field("m_showHolderNode", &AnestesiaTaskController::m_showHolderNode)
+        .Field("m_hideHolderNode", &AnestesiaTaskController::m_hideHolderNode)
+        .Field("m_starsEffect", &AnestesiaTaskController::m_starsEffect)
+        .Field("m_audioClips", &AnestesiaTaskController::m_audioClips)
+        .Field("m_audioClipsQ", &AnestesiaTaskController::m_audioClipsQ);
+}
+
 }  // namespace
 
 void RegisterCareTasks(Engine::TypeRegistry& registry) {
@@ -311,6 +339,7 @@ void RegisterCareTasks(Engine::TypeRegistry& registry) {
     RegisterSaliva(registry);
     RegisterBraces(registry);
     RegisterGumsAndFillings(registry);
+    RegisterAnaesthesia(registry);
 }
 
 }  // namespace Velmora::DentistCabinet

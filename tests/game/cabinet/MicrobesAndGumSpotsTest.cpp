@@ -4,6 +4,8 @@
 #include "engine/core/EntityDocument.h"
 #include "engine/core/EntityTemplate.h"
 #include "engine/physics/PhysicsRegistration.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/cabinet/AnestesiaTaskController.h"
 #include "game/cabinet/Gingivitis.h"
 #include "game/cabinet/MicrobeSpawner.h"
 #include "tests/framework/scenes/SceneTestSupport.h"
@@ -150,6 +152,74 @@ TEST_F(CabinetMicrobesTest, GumSpotsWithoutAnEntryOrWithoutPointsAreCompletedBef
         harness->Step();
         EXPECT_TRUE(task.isCompleted()) << (withEntry ? "no points" : "no entry");
     }
+}
+
+}  // namespace
+
+namespace {
+
+using Velmora::DentistCabinet::AnestesiaTaskController;
+using Velmora::DentistCabinet::Injector;
+
+TEST_F(CabinetMicrobesTest, AnaesthesiaSwellsTheBlackTeethsGumsAndAnInjectionHandsTheNextGumTheLastPlace) {
+    Buffer(Visit({{DentistTaskType::AnalgesicInjection, 1}, {DentistTaskType::BlackTeeth, 3}}));
+    Velmora::TeethLoader& teeth = MakeTeeth(6);
+    Engine::Entity& dummy = Engine::Entity::Create("Nothing");
+    auto& nothing = dummy.AddComponent<Velmora::ReceivableItem>();
+    std::vector<Velmora::ReceiveZone2D*> zones;
+    for (int i = 0; i < teeth.length(); ++i) {
+        Engine::Entity& gum = Engine::Entity::Create("Gum", &teeth[i]->GetEntity());
+        gum.AddComponent<Engine::BoxCollider2D>().SetTrigger(true);
+        auto& zone = gum.AddComponent<Velmora::ReceiveZone2D>();
+        zone.AddItem(&nothing);
+        teeth[i]->m_gumZone = &zone;
+        zones.push_back(&zone);
+    }
+    for (int id : {1, 3, 5}) teeth[id]->SetToothState(ToothState::Black);
+    auto injector = Template(R"({"entities": [{"id": 1, "name": "Injector", "components": [
+        {"type": "BoxCollider2D"}, {"type": "ReceivableItem"},
+        {"type": "Injector", "fields": {"m_receivable": {"ref": 1, "component": "ReceivableItem"}}}]}]})",
+                             "test/Injector.template.json");
+    Engine::Entity& e = Engine::Entity::Create("Anaesthesia");
+    e.SetActive(false);
+    auto& task = e.AddComponent<AnestesiaTaskController>();
+    task.m_loader = &teeth;
+    task.m_defaultInjectorTemplate = injector.get();
+    task.m_injectorHolder = &e;
+    e.SetActive(true);
+    harness->Step();
+    ASSERT_FALSE(task.isCompleted());
+    for (int i = 0; i < teeth.length(); ++i)
+        EXPECT_EQ(teeth[i]->gumState(), i % 2 ? Velmora::GumState::Swollen : Velmora::GumState::Normal) << i;
+    task.StartTask();
+    ASSERT_NE(task.injector(), nullptr);
+    EXPECT_EQ(zones[1]->entries()[0].m_item.Get(), task.injector()->receivableItem()) << "every swollen gum takes it";
+    EXPECT_EQ(zones[0]->entries()[0].m_item.Get(), &nothing);
+
+    task.injector()->receivableItem()->OnReceived(*zones[1]);
+    harness->Advance(0.3);
+    EXPECT_EQ(teeth[1]->gumState(), Velmora::GumState::Injected);
+    ASSERT_EQ(task.activeTeeth().Count(), 2);
+    EXPECT_EQ(task.activeTeeth()[0], 5) << "the last gum takes the first place";
+    EXPECT_EQ(task.activeTeeth()[1], 3);
+    for (int id : {5, 3}) {
+        ASSERT_NE(task.injector(), nullptr) << "a fresh injector for every gum left";
+        task.injector()->receivableItem()->OnReceived(*zones[static_cast<size_t>(id)]);
+        harness->Advance(0.3);
+    }
+    EXPECT_TRUE(task.isActive());
+    harness->Advance(1.0);
+    EXPECT_TRUE(task.isCompleted());
+}
+
+TEST_F(CabinetMicrobesTest, AnaesthesiaWithoutABlackToothIsCompletedBeforeTheFirstFrame) {
+    Buffer(Visit({{DentistTaskType::AnalgesicInjection, 1}}));
+    Velmora::TeethLoader& teeth = MakeTeeth(3);
+    Engine::Entity& e = Engine::Entity::Create("Anaesthesia");
+    auto& task = e.AddComponent<AnestesiaTaskController>();
+    task.m_loader = &teeth;
+    harness->Step();
+    EXPECT_TRUE(task.isCompleted());
 }
 
 }  // namespace
