@@ -80,6 +80,12 @@ void AnestesiaTaskController::Start() {
         for (int i = 0; i < loader->length(); ++i) {
             PatientTooth* tooth = (*loader)[i];
             if (!tooth || tooth->toothState() != m_toothState) continue;
+            // A gum no injector can reach would keep the task waiting for ever.
+            if (!tooth->gumZone() || tooth->gumZone()->itemCount() == 0) {
+                Engine::Log::Warning(GetEntity().GetName() + ": " + tooth->GetEntity().GetName() +
+                                     " has no gum zone listing an item; it gets no injection");
+                continue;
+            }
             tooth->SetGumState(GumState::Swollen);
             m_activeTeeth.Add(i);
         }

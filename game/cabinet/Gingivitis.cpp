@@ -173,6 +173,8 @@ void GingivitisTaskController::Expand() {
             if (made) Engine::Destroy(made);
             continue;
         }
+        // Named by their making, so that a script finds each spot.
+        made->SetName("GumSpot" + std::to_string(m_instances.size()));
         made->SetActive(false);
         spot->SetStarsParticles(m_starParticles.Get());
         m_instances.emplace_back(spot);
@@ -192,7 +194,7 @@ void GingivitisTaskController::SpawnSpot() {
     spot->GetEntity().SetActive(true);
     m_nextPointIndex = (m_nextPointIndex + 1) % static_cast<int>(m_runtimePoints.size());
     m_runtimePoints[static_cast<size_t>(m_nextPointIndex)].Fill(spot->GetTransform(), Engine::Space::Self);
-    if (FocusOnController* focus = FocusOnController::Instance()) m_focusIndicies[spot] = focus->Focus(&spot->GetTransform());
+    if (FocusOnController* focus = FocusOnController::UnsafeInstance()) m_focusIndicies[spot] = focus->Focus(&spot->GetTransform());
     spot->Reinitialize();
 }
 

@@ -88,8 +88,8 @@ void InsertPlombsTaskController::OnTaskStarted() {
             continue;
         }
         made->SetName("Plomb-" + tooth->GetEntity().GetName());
-        made->GetTransform().SetLocalPosition({0.0f, m_spacing * (n * 0.5f - 0.5f) - m_spacing * static_cast<float>(i), 0.0f});
         plomb->SetSprite(tooth->data() ? tooth->data()->GetToothSprite(ToothState::Normal) : nullptr, tooth->isLeft());
+        made->GetTransform().SetLocalPosition({0.0f, m_spacing * (n * 0.5f - 0.5f) - m_spacing * static_cast<float>(i), 0.0f});
         plomb->bindedTooth(tooth);
         if (DraggableItem2D* draggable = plomb->draggable()) draggable->CollectDefaults(true);
         m_plombs.emplace_back(plomb);
