@@ -172,7 +172,7 @@ void AnestesiaTaskController::FocusNextTooth() {
 void AnestesiaTaskController::ShowHint() {
     m_delayHelperTween = {};
     TeethLoader* loader = m_loader.Get();
-    FocusOnController* focus = FocusOnController::Instance();
+    FocusOnController* focus = FocusOnController::UnsafeInstance();
     if (!loader || !focus) return;
     for (int id : m_activeTeeth)
         if (PatientTooth* tooth = (*loader)[id]) focus->Focus(tooth->GetGumPosition(), Engine::Vector3{1.0f, 1.0f, 1.0f});
