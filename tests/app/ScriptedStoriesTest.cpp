@@ -98,6 +98,11 @@ TEST(ScriptedStories, TheCabinetPlaysAVisitOfFillingsAndGumSpotsToTheWindow) {
     ExpectCabinetVisitPlayedToTheWindow("cabinet-gums-and-fillings.script");
 }
 
+// Bacteria in two stages of a free zapper each, the gold one locked, then the saliva tube.
+TEST(ScriptedStories, TheCabinetPlaysABacteriaVisitOfTwoZapperStagesToTheWindow) {
+    ExpectCabinetVisitPlayedToTheWindow("cabinet-bacteria.script");
+}
+
 // The reception's road: a patient is chosen, treated in the cabinet, billed at the checkout
 // and sent on to the follow-up game; and the older desk sends its patient to the cabinet.
 std::shared_ptr<Engine::MemoryPrefsStore> OpenedClinic() {
