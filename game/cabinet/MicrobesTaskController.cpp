@@ -4,6 +4,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/core/DelayedCallHandler.h"
 #include "framework/media/AudioController.h"
@@ -84,7 +86,7 @@ void MicrobesTaskController::OnTaskStarted() {
         spawner->StartSpawning();
     }
     if (m_shownPoint) m_shownPoint->Reposition();
-    if (m_spawner) m_spawner->totalMicrobesToSpawn = requiredAmount();
+    if (m_spawner) m_spawner->setTotalMicrobesToSpawn(requiredAmount());
     m_emptyChecks = 0;
     m_checkRoutine = Vorn::DelayedCallHandler::InvokeRepeating(this, [this] { CheckEmptyMouth(); }, kCheckInterval);
 }
@@ -176,7 +178,19 @@ void MicrobesTaskController::CreateInstrument(int index) {
         if (made) Engine::Destroy(made);
         return;
     }
-    if (holder) made->GetTransform().SetPosition(holder->GetScrollRectItemPosition(index));
+    if (holder) made->GetTransform().SetPosition(ItemWorldPosition(*holder, index));
+}
+
+// An item of an overlay canvas stands in screen pixels: the instrument comes where it shows.
+Engine::Vector3 MicrobesTaskController::ItemWorldPosition(const UI::ScrollRectContentFiller& holder, int index) const {
+    Engine::Vector3 at = holder.GetScrollRectItemPosition(index);
+    const Engine::Canvas* canvas = holder.GetComponentInParent<Engine::Canvas>();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!canvas || !camera || canvas->RootCanvas().GetRenderMode() != Engine::RenderMode::ScreenSpaceOverlay) return at;
+    at.z = -camera->GetTransform().Position().z;
+    Engine::Vector3 world = camera->ScreenToWorldPoint(at);
+    world.z = 0.0f;
+    return world;
 }
 
 void MicrobesTaskController::OnAdvertRefused() {

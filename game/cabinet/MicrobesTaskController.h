@@ -86,6 +86,7 @@ private:
     void OnHolderShown();
     void OnItemSelected(int index);
     void CreateInstrument(int index);
+    Engine::Vector3 ItemWorldPosition(const UI::ScrollRectContentFiller& holder, int index) const;
     void OnAdvertRefused();
     void OnMicrobeKilled(Microbe* microbe);
     void DiscardInstrument();

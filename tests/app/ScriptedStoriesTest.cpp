@@ -120,6 +120,17 @@ TEST(ScriptedStories, TheCabinetPlaysABracesVisitUntilEveryHealthyToothHasItsBra
     ExpectCabinetVisitPlayedToTheWindow("cabinet-braces.script");
 }
 
+// Black teeth pulled, their sockets filled with new teeth piece by piece, then the gum spots
+// healed with the gel, a healed spot coming back elsewhere while more are asked.
+TEST(ScriptedStories, TheCabinetPlaysAVisitOfFillingsAndGumSpotsToTheWindow) {
+    ExpectCabinetVisitPlayedToTheWindow("cabinet-gums-and-fillings.script");
+}
+
+// Bacteria in two stages of a free zapper each, the gold one locked, then the saliva tube.
+TEST(ScriptedStories, TheCabinetPlaysABacteriaVisitOfTwoZapperStagesToTheWindow) {
+    ExpectCabinetVisitPlayedToTheWindow("cabinet-bacteria.script");
+}
+
 // The reception's road: a patient is chosen, treated in the cabinet, billed at the checkout
 // and sent on to the follow-up game; and the older desk sends its patient to the cabinet.
 std::shared_ptr<Engine::MemoryPrefsStore> OpenedClinic() {

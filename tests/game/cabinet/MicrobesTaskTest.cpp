@@ -66,7 +66,7 @@ TEST_F(MicrobesTaskTest, ThreeKillsPerStageOverTwoStagesFinishAtTheSixthAndALate
     ASSERT_FALSE(task.isCompleted());
     task.StartTask();
     EXPECT_EQ(spawner->spawned, 1) << "one microbe at once";
-    EXPECT_EQ(spawner->totalMicrobesToSpawn, 6);
+    EXPECT_EQ(spawner->totalMicrobesToSpawn(), 6);
     EXPECT_EQ(task.requiredAmount() - task.currentlyKilled(), 6);
     Kill(2);
     EXPECT_EQ(task.currentStageIndex(), 0);
