@@ -9,6 +9,9 @@
 //   scrub-teeth ITEM STATE [S]
 //                     a finger takes ITEM where it stands and rubs it in small circles over
 //                     each tooth in STATE in turn until none is left (within S s, default 30)
+//   chase ITEM TARGET [S]
+//                     a finger takes ITEM and keeps it on an entity named TARGET, moving to
+//                     the next one as they go, until ITEM is put away (within S s, default 30)
 //   pick-bracket [S]  the first bracket outline still waiting for its bracket: its name in
 //                     $bracket, the kind it wants in $kind and another kind in $wrongkind
 #include <algorithm>
@@ -141,6 +144,43 @@ bool ScrubTeeth(ScriptStep& step) {
     return false;
 }
 
+bool Chase(ScriptStep& step) {
+    static Engine::Vector2 finger;
+    constexpr float kStep = 20.0f;
+    Engine::Entity* item = Engine::Entity::Find(step.line.args[0]);
+    if (step.frames == 0) {
+        Engine::Collider2D* collider = item ? item->GetComponent<Engine::Collider2D>() : nullptr;
+        auto at = collider ? ScreenOf(collider->GetBounds().center) : std::nullopt;
+        if (!at) {
+            step.failure = "chase: no active entity named '" + step.line.args[0] + "' with a collider and a camera";
+            return false;
+        }
+        finger = *at;
+        Engine::Input::InjectTouchBegin(0, finger);
+        return false;
+    }
+    if (!item || !item->IsActiveInHierarchy()) {
+        Engine::Input::InjectTouchEnd(0, finger);
+        Engine::Log::Info("script: " + step.line.args[0] + " was put away");
+        return true;
+    }
+    const double within = step.line.args.size() > 2 ? std::stod(step.line.args[2]) : 30.0;
+    if (step.elapsed >= within) {
+        Engine::Input::InjectTouchEnd(0, finger);
+        step.failure = "chase: " + step.line.args[0] + " is still out after " + std::to_string(within) + " s";
+        return false;
+    }
+    Engine::Entity* target = Engine::Entity::Find(step.line.args[1]);
+    if (!target) return false;
+    auto goal = ScreenOf(target->GetTransform().Position());
+    if (!goal) return false;
+    const Engine::Vector2 delta = *goal - finger;
+    const float length = delta.Magnitude();
+    finger = length > kStep ? finger + delta * (kStep / length) : *goal;
+    Engine::Input::InjectTouchMove(0, finger);
+    return false;
+}
+
 bool PickBracket(ScriptStep& step) {
     Velmora::DentistCabinet::BracketPlaceholder* first = nullptr;
     for (auto* outline : Engine::Runtime::Current().FindObjectsOfType<Velmora::DentistCabinet::BracketPlaceholder>()) {
@@ -167,6 +207,11 @@ void RegisterCabinetScriptCommands() {
         StatesOf(line.args[1], bad);
         if (!bad.empty()) return "scrub-teeth: '" + bad + "' is no tooth state";
         if (line.args.size() == 3 && !ParseScriptNumber(line.args[2])) return "scrub-teeth: '" + line.args[2] + "' is not a number";
+        return {};
+    });
+    ScriptCommands::Register("chase", Chase, [](const ScriptLine& line) -> std::string {
+        if (line.args.size() < 2 || line.args.size() > 3) return "chase takes an item, a target name and an optional time";
+        if (line.args.size() == 3 && !ParseScriptNumber(line.args[2])) return "chase: '" + line.args[2] + "' is not a number";
         return {};
     });
     ScriptCommands::Register("pick-bracket", PickBracket, [](const ScriptLine& line) -> std::string {
