@@ -85,6 +85,10 @@ void RegisterXCommands(const TestSupport::XvfbServer& server) {
         Engine::Display* display = Engine::Display::Current();
         const std::string shown = ShownSize(server);
         const std::string laid = std::to_string(display->Width()) + "x" + std::to_string(display->Height());
+        // The window system answers a size change when it gets to it: a loaded machine may take
+        // a few seconds, so the sizes are watched until they agree.
+        const bool settled = shown == laid && step.line.args.at(0) == shown;
+        if (!settled && step.elapsed < 8.0) return false;
         if (shown != laid) step.failure = "the game lays out for " + laid + " but the window shows " + shown;
         else if (step.line.args.at(0) != shown) step.failure = "the window is " + shown + ", not " + step.line.args.at(0);
         return true;
