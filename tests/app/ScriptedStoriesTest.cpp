@@ -20,11 +20,12 @@ namespace {
 
 const std::string kSource = DENTIST_SOURCE_DIR;
 
-int RunScript(const std::string& script, const std::string& scene = {}, std::optional<std::uint32_t> seed = {}) {
+int RunScript(const std::string& script, const std::string& scene = {}, std::optional<std::uint32_t> seed = {},
+              int frames = 3600) {
     App::CommandLine line;
     line.headless = true;
     line.fixedDelta = 1.0f / 60.0f;
-    line.frames = 3600;
+    line.frames = frames;
     line.scene = scene;
     line.seed = seed;
     line.scriptFile = kSource + "/tests/data/scripts/" + script;
@@ -123,6 +124,18 @@ TEST(ScriptedStories, TheOlderDeskSendsItsTappedPatientToTheCabinetWithItsLook) 
     EXPECT_FALSE(store->GetString("FirstLaunchTimestamp", "").empty()) << "the desk stamps the first day";
     EXPECT_NE(Vorn::BufferManager::GetVar<PersonType>("SelectedPerson", static_cast<PersonType>(-1)),
               static_cast<PersonType>(-1));
+}
+
+// The corridor is reached through the reception's door; the hero is steered by a swipe and the
+// lane buttons, examines a passer-by on the way, and the lift rides on to the older desk.
+TEST(ScriptedStories, TheCorridorRunEndsInTheLiftThatOpensTheOlderDesk) {
+    auto store = OpenedClinic();
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("corridor-run.script", "PatientsReception", 5u, 6000), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("Corridor: examining "));
+    EXPECT_TRUE(log.Contains("script: active scene is Lift"));
+    EXPECT_EQ(store->GetInt("CoridorUsedOnce", 0), 1);
 }
 
 // The seed draws which kind the game releases: each kind pops its own way (a dandelion stops
