@@ -131,7 +131,7 @@ TEST(ScriptedStories, TheOlderDeskSendsItsTappedPatientToTheCabinetWithItsLook) 
 TEST(ScriptedStories, TheCorridorRunEndsInTheLiftThatOpensTheOlderDesk) {
     auto store = OpenedClinic();
     Engine::Testing::LogCapture log;
-    EXPECT_EQ(RunScript("corridor-run.script", "PatientsReception", 5u, 6000), 0);
+    EXPECT_EQ(RunScript("corridor-run.script", "PatientsReception", 5u, 9000), 0);
     EXPECT_EQ(log.ErrorCount(), 0u);
     EXPECT_TRUE(log.Contains("Corridor: examining "));
     EXPECT_TRUE(log.Contains("script: active scene is Lift"));

@@ -4,6 +4,7 @@
 // swipe, meetings of two passers-by, and the parallax backdrop in both directions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +27,7 @@
 #include "game/hub/corridor/CorridorHero.h"
 #include "game/hub/corridor/CorridorObstacles.h"
 #include "game/hub/corridor/CorridorScrolling.h"
+#include "game/hub/corridor/RegisterCorridor.h"
 #include "game/hub/corridor/TargetSearch.h"
 #include "tests/game/hub/HubTestSupport.h"
 
@@ -190,6 +192,48 @@ TEST_F(CorridorFixture, ACrutchPatientWithNoDoorInViewStaysInTheReserve) {
         if (o && o->type == ObsType::Crutch) ++reserved;
     EXPECT_EQ(reserved, crutches);
     for (const auto& o : corridor->ActiveObstacles()) EXPECT_NE(o->type, ObsType::Crutch);
+}
+
+TEST_F(CorridorFixture, TheContentCheckerRefusesWhatTheCorridorWouldIndexOrNeverRecycle) {
+    Quiet();
+    const std::vector<Engine::Entity*> roots = corridor->GetEntity().GetScene()->RootEntities();
+    auto problems = [&roots] {
+        std::vector<Engine::DataError> found;
+        CheckCorridorScenes("Corridor.scene.json", roots, found);
+        return found;
+    };
+    EXPECT_TRUE(problems().empty()) << problems().front().message;
+    Obstacle* walker = corridor->ReserveObstacles().front().Get();
+    struct Case {
+        const char* breaks;
+        std::function<void()> apply, undo;
+        const char* message;
+    };
+    const std::vector<float> lanes = corridor->LineCoordinates;
+    const float floor = corridor->ScrollingSpeed;
+    Engine::Entity* pool = corridor->MovingObstaclesContainer.Get();
+    const Case cases[] = {
+        {"lane coordinates", [&] { corridor->LineCoordinates.resize(3); }, [&] { corridor->LineCoordinates = lanes; },
+         "LineCoordinates need lanes 1 to 3"},
+        {"a floor as slow as a passer-by", [&] { corridor->ScrollingSpeed = walker->speed; },
+         [&] { corridor->ScrollingSpeed = floor; }, "not slower than the floor"},
+        {"a passer-by's lanes", [&] { walker->StartYCoordinates.resize(2); }, [&] { walker->StartYCoordinates = lanes; },
+         "needs StartYCoordinates for lanes 1 to 3"},
+        {"the reserve", [&] { corridor->MovingObstaclesContainer = nullptr; }, [&] { corridor->MovingObstaclesContainer = pool; },
+         "at least three passers-by"},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        const auto found = problems();
+        bool named = false;
+        for (const auto& p : found) named = named || p.message.find(c.message) != std::string::npos;
+        EXPECT_TRUE(named) << c.breaks;
+        c.undo();
+    }
+    Corridor::Instance = nullptr;
+    Corridor::BonusTime(5.0f);  // no corridor: logged, nothing happens
+    EXPECT_TRUE(h.GetLog().Contains("no corridor to give time to"));
+    Corridor::Instance = corridor;
 }
 
 TEST(CorridorDraws, ADrawAvoidsTheLastValueAndReachesEveryOther) {
