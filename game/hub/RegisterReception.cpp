@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/hub/ReceptionContentCheck.h"
 #include "game/hub/checkout/Checkout.h"
+#include "game/hub/corridor/RegisterCorridor.h"
 #include "game/hub/errands/ErrandHelpers.h"
 #include "game/hub/errands/MiniGameReceptionController.h"
 #include "game/hub/reception/PatientsReception.h"
@@ -241,6 +242,7 @@ void RegisterReceptionTypes(Engine::TypeRegistry& registry) {
     RegisterPatients(registry);
     RegisterErrandHub(registry);
     RegisterCheckoutTypes(registry);
+    RegisterCorridorTypes(registry);
     Engine::AddBuiltContentCheck("Velmora.Reception", &CheckReceptionScenes);
 }
 

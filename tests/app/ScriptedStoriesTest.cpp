@@ -178,6 +178,18 @@ TEST(ScriptedStories, TheWaitingRoomSendsThreePatientsToTheirPlacesAndEndsInTheW
     EXPECT_EQ(store->GetInt("Gold", 0), 12);
 }
 
+// The corridor is reached through the reception's door; the hero is steered by a swipe and the
+// lane buttons, examines a passer-by on the way, and the lift rides on to the older desk.
+TEST(ScriptedStories, TheCorridorRunEndsInTheLiftThatOpensTheOlderDesk) {
+    auto store = OpenedClinic();
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("corridor-run.script", "PatientsReception", 5u, 9000), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("Corridor: examining "));
+    EXPECT_TRUE(log.Contains("script: active scene is Lift"));
+    EXPECT_EQ(store->GetInt("CoridorUsedOnce", 0), 1);
+}
+
 // The seed draws which kind the game releases: each kind pops its own way (a dandelion stops
 // and falls), and each run must pop what it taps and still end on the window.
 struct PopKind {
