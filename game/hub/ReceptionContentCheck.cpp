@@ -5,6 +5,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/EntityTemplate.h"
 #include "engine/core/SceneManager.h"
+#include "game/hub/HubFields.h"
 #include "game/hub/checkout/Checkout.h"
 #include "game/hub/errands/MiniGameReceptionController.h"
 #include "game/hub/reception/PatientsReception.h"
@@ -13,14 +14,6 @@
 namespace Velmora::Reception {
 
 namespace {
-
-template <class T>
-std::vector<T*> AllOf(const std::vector<Engine::Entity*>& roots) {
-    std::vector<T*> found;
-    for (Engine::Entity* root : roots)
-        for (T* component : root->GetComponentsInChildren<T>(true)) found.push_back(component);
-    return found;
-}
 
 void CheckSeats(const std::string& file, const char* what, size_t seats, int count, size_t visits,
                 std::vector<Engine::DataError>& problems) {
