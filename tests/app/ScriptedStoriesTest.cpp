@@ -20,11 +20,12 @@ namespace {
 
 const std::string kSource = DENTIST_SOURCE_DIR;
 
-int RunScript(const std::string& script, const std::string& scene = {}, std::optional<std::uint32_t> seed = {}) {
+int RunScript(const std::string& script, const std::string& scene = {}, std::optional<std::uint32_t> seed = {},
+              int frames = 3600) {
     App::CommandLine line;
     line.headless = true;
     line.fixedDelta = 1.0f / 60.0f;
-    line.frames = 3600;
+    line.frames = frames;
     line.scene = scene;
     line.seed = seed;
     line.scriptFile = kSource + "/tests/data/scripts/" + script;
@@ -161,3 +162,13 @@ TEST(ScriptedStories, TheFingerDemoWalksItsStepsHiddenAndShownWithoutAnError) {
 }
 
 }  // namespace
+
+// The reception's errands with seed 3: the water patient is served at the cooler and the
+// drink patient at the drinks machine; both windows close and the reception goes on.
+TEST(ScriptedStories, TheReceptionServesTheWaterAndTheDrinkErrands) {
+    auto store = OpenedClinic();
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("reception-errands.script", "PatientsReception", 3u, 60 * 90), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(log.Count("No errand mini-game"), 0u);
+}
