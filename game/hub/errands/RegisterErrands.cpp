@@ -14,8 +14,6 @@
 
 namespace Velmora::Reception {
 
-namespace {
-
 // Lists the errands index into must be long enough for them.
 void CheckErrands(const std::string& file, const std::vector<Engine::Entity*>& roots, std::vector<Engine::DataError>& problems) {
     auto problem = [&](const std::string& text) { problems.push_back({file, "", text}); };
@@ -43,8 +41,6 @@ void CheckErrands(const std::string& file, const std::vector<Engine::Entity*>& r
                     std::to_string(boxes) + " boxes");
     }
 }
-
-}  // namespace
 
 void RegisterErrandGames(Engine::TypeRegistry& registry) {
     auto visitor = registry.Component<WCPatients>("WCPatients")
