@@ -6,6 +6,7 @@
 #include "engine/core/EntityTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "game/hub/ContentQueries.h"
+#include "game/hub/HubFields.h"
 #include "game/hub/checkout/Checkout.h"
 #include "game/hub/errands/MiniGameReceptionController.h"
 #include "game/hub/reception/PatientsReception.h"

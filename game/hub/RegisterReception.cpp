@@ -3,7 +3,9 @@
 #include "engine/core/AssetField.h"
 #include "engine/core/ContentChecker.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/hub/HubFields.h"
 #include "game/hub/ReceptionContentCheck.h"
+#include "game/hub/errands/RegisterErrands.h"
 #include "game/hub/checkout/Checkout.h"
 #include "game/hub/corridor/RegisterCorridor.h"
 #include "game/hub/errands/ErrandHelpers.h"
@@ -15,27 +17,6 @@
 namespace Velmora::Reception {
 
 namespace {
-
-template <class T, class A>
-void AssetMember(Engine::TypeBuilder<T>& builder, const char* name, std::shared_ptr<A> T::*member, const char* what) {
-    builder.Custom(
-        name,
-        [member, what](T& target, const Engine::Json& json, Engine::ReadContext& context) {
-            return Engine::ReadAssetField(target.*member, json, context, what);
-        },
-        [member](const T& target, Engine::WriteContext&) { return Engine::WriteAssetField(target.*member); });
-}
-
-template <class T, class A>
-void AssetListMember(Engine::TypeBuilder<T>& builder, const char* name, std::vector<std::shared_ptr<A>> T::*member,
-                     const char* what) {
-    builder.Custom(
-        name,
-        [member, what](T& target, const Engine::Json& json, Engine::ReadContext& context) {
-            return Engine::ReadAssetListField(target.*member, json, context, what);
-        },
-        [member](const T& target, Engine::WriteContext&) { return Engine::WriteAssetListField(target.*member); });
-}
 
 void RegisterPatients(Engine::TypeRegistry& registry) {
     registry.Type<WaitingPatient>("WaitingPatient")
@@ -243,6 +224,7 @@ void RegisterReceptionTypes(Engine::TypeRegistry& registry) {
     RegisterErrandHub(registry);
     RegisterCheckoutTypes(registry);
     RegisterCorridorTypes(registry);
+    RegisterErrandGames(registry);
     Engine::AddBuiltContentCheck("Velmora.Reception", &CheckReceptionScenes);
 }
 

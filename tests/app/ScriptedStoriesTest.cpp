@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "app/Run.h"
@@ -226,3 +227,16 @@ TEST(ScriptedStories, TheFingerDemoWalksItsStepsHiddenAndShownWithoutAnError) {
 }
 
 }  // namespace
+
+// The reception's window errands, served with the mouse: with seed 3 the water patient at the
+// cooler and the drink patient at the drinks machine, with seed 1 the medicine patient at the
+// pharmacy and then the drink patient. Every window closes and the reception goes on.
+TEST(ScriptedStories, TheReceptionServesItsWindowErrands) {
+    for (const auto& [script, seed] : {std::pair{"reception-errands.script", 3u}, std::pair{"reception-pharmacy.script", 1u}}) {
+        SCOPED_TRACE(script);
+        auto store = OpenedClinic();
+        Engine::Testing::LogCapture log;
+        EXPECT_EQ(RunScript(script, "PatientsReception", seed, 60 * 90), 0);
+        EXPECT_EQ(log.ErrorCount(), 0u);
+    }
+}

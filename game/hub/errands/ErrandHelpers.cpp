@@ -5,6 +5,7 @@
 #include "engine/tween/Ease.h"
 #include "framework/core/DelayedCallHandler.h"
 #include "framework/core/QVirtual.h"
+#include "game/hub/errands/PharmacyErrand.h"
 
 namespace Velmora::Reception {
 
@@ -13,6 +14,15 @@ constexpr float kHelpNumberDelay = 4.0f;
 constexpr float kPointTime = 1.0f;
 constexpr float kStrokeDelay = 7.0f;
 constexpr float kBackTime = 0.5f;
+
+// A medicine box hides its picture and stays where it is; anything else is switched off.
+void HidePill(Engine::Entity* pill) {
+    if (!pill) return;
+    if (auto* box = pill->GetComponent<ButtonPharmarcy>())
+        box->Hide();
+    else
+        pill->SetActive(false);
+}
 }  // namespace
 
 void NumbersHelpManager::Start() {
@@ -65,11 +75,9 @@ void HandHelper::HideHelper(Engine::Ref<Engine::Entity> pill) {
     if (m_defaultPosHand)
         m_move = QVirtual::AddToQueue(QVirtual::DoMove(GetEntity().GetTransform(), m_defaultPosHand->Position(), kBackTime)
                                           .SetEase(Engine::Ease::InOutSine)
-                                          .OnComplete([pill] {
-                                              if (pill) pill->SetActive(false);
-                                          }));
-    else if (pill)
-        pill->SetActive(false);
+                                          .OnComplete([pill] { HidePill(pill.Get()); }));
+    else
+        HidePill(pill.Get());
     Vorn::DelayedCallHandler::StopDelayedCall(m_tween);
     m_tween = {};
     if (m_stroke) Engine::Destroy(m_stroke.Get());

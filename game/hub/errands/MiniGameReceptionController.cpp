@@ -76,6 +76,10 @@ void MiniGamePatients::InitMiniGame(PersonType person, Engine::Ref<MiniGameTask>
         skeleton->SetSlotsToSetupPose();
     }
     if (m_taskRenderer) m_taskRenderer->SetSprite(m_task ? m_task->taskSprite() : nullptr);
+    // Named by its errand, so a tester (or a script) can tell the waiting patients apart.
+    static constexpr const char* kKinds[] = {"cooler", "drinkMashine", "pharmacy"};
+    const int kind = m_task ? static_cast<int>(m_task->GetTask()) : -1;
+    if (kind >= 0 && kind < 3) GetEntity().SetName(std::string("ErrandPatient-") + kKinds[kind]);
 }
 
 void MiniGamePatients::StartSteps() {
