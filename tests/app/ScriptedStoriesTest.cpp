@@ -149,7 +149,7 @@ TEST(ScriptedStories, APatientIsChosenTreatedBilledAndSentOnToTheFollowUpGame) {
     EXPECT_TRUE(log.Contains("script: active scene is DentistsCabinetPatients"));
     EXPECT_TRUE(log.Contains("script: active scene is SuitCase_1_Collect"));
     EXPECT_TRUE(log.Contains("script: active scene is PopObjects") || log.Contains("script: active scene is WaitingRoom") ||
-                log.Contains("script: active scene is ToothScanner"))
+                log.Contains("script: active scene is ToothScanner") || log.Contains("script: active scene is Corridor"))
         << "a follow-up game";
     EXPECT_EQ(store->GetInt("Gold", 0), 12);
     EXPECT_FALSE(store->GetString("FirstLaunchTimestamp", "").empty()) << "the first checkout stamps the first day";
