@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Script.h"
+#include "app/TapScript.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -51,60 +52,6 @@ bool WaitForCount(ScriptStep& step, size_t names, const std::function<long long(
     return false;
 }
 
-// A flying pop object whose middle is on screen and not covered by another shape, with the
-// screen point of that middle; none when no object can be tapped now.
-Velmora::MicroGameItem* TappablePopObject(Engine::Vector2& point) {
-    Engine::Camera* camera = Engine::Camera::Main();
-    if (!camera) return nullptr;
-    const float margin = 40.0f;
-    for (Velmora::MicroGameItem* item : Engine::FindObjectsOfType<Velmora::MicroGameItem>()) {
-        if (!item->IsActiveAndEnabled() || item->IsPopped()) continue;
-        const Engine::Vector3 screen = camera->WorldToScreenPoint(item->Collider()->GetBounds().center);
-        if (screen.x < margin || screen.y < margin || screen.x > static_cast<float>(Engine::Screen::Width()) - margin ||
-            screen.y > static_cast<float>(Engine::Screen::Height()) - margin)
-            continue;
-        if (Engine::detail::TopShapeAt(screen.x, screen.y) != &item->GetEntity()) continue;
-        point = {screen.x, screen.y};
-        return item;
-    }
-    return nullptr;
-}
-
-// "pop-object [S]": a finger taps a pop object of the pop-object game as soon as one can be
-// tapped (within S seconds, default 10), and the object must pop.
-bool PopObject(ScriptStep& step) {
-    static Engine::Ref<Velmora::MicroGameItem> target;
-    static Engine::Vector2 point;
-    static long long downFrame = -1;
-    if (step.frames == 0) {
-        target = nullptr;
-        downFrame = -1;
-    }
-    if (downFrame < 0) {
-        Velmora::MicroGameItem* item = TappablePopObject(point);
-        if (!item) {
-            const double within = step.line.args.empty() ? 10.0 : std::strtod(step.line.args[0].c_str(), nullptr);
-            if (step.elapsed >= within) step.failure = "no pop object could be tapped";
-            return false;
-        }
-        target = Engine::Ref<Velmora::MicroGameItem>(item);
-        downFrame = step.frames;
-        Engine::Input::InjectTouchBegin(0, point);
-        return false;
-    }
-    if (step.frames == downFrame + 1) {
-        Engine::Input::InjectTouchEnd(0, point);
-        return false;
-    }
-    Velmora::MicroGameItem* item = target.Get();
-    if (item == nullptr || !item->IsPopped()) {
-        step.failure = "the tapped pop object did not pop";
-        return false;
-    }
-    Engine::Log::Info("script: popped " + item->GetEntity().GetName() + " " + std::to_string(item->ObjectIndex()));
-    return true;
-}
-
 }  // namespace
 
 void RegisterGameScriptCommands() {
@@ -123,11 +70,23 @@ void RegisterGameScriptCommands() {
     ScriptCommands::Register(
         "expect-gold", [](ScriptStep& step) { return WaitForCount(step, 0, [] { return Velmora::Wallet::Gold(); }, "the gold"); },
         CountAndTime("expect-gold", 0));
-    ScriptCommands::Register("pop-object", PopObject, [](const ScriptLine& line) -> std::string {
-        if (line.args.size() > 1 || (line.args.size() == 1 && !IsNumber(line.args[0])))
-            return "pop-object takes an optional time";
-        return {};
-    });
+    // A finger taps a pop object of the pop-object game as soon as one can be tapped; it must pop.
+    ScriptCommands::Register(
+        "pop-object",
+        TapHandler({"pop object",
+                    [](Engine::Vector2& point) {
+                        return FirstTappable<Velmora::MicroGameItem>(
+                            point, [](Velmora::MicroGameItem& item) { return !item.IsPopped(); });
+                    },
+                    [](Engine::Entity& entity) {
+                        auto* item = entity.GetComponent<Velmora::MicroGameItem>();
+                        return item && item->IsPopped();
+                    },
+                    [](Engine::Entity& entity) {
+                        auto* item = entity.GetComponent<Velmora::MicroGameItem>();
+                        return "popped " + entity.GetName() + " " + std::to_string(item ? item->ObjectIndex() : -1);
+                    }}),
+        OptionalTime);
     RegisterMicrobeHuntingScriptCommands();
 }
 
