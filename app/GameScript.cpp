@@ -88,6 +88,7 @@ void RegisterGameScriptCommands() {
                     }}),
         OptionalTime);
     RegisterMicrobeHuntingScriptCommands();
+    RegisterKitScriptCommands();
 }
 
 }  // namespace App

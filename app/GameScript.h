@@ -30,5 +30,7 @@ void RegisterClinicGamesScriptCommands();
 //                          catch is counted within S seconds (default 20)
 //   expect-hunt-over [S]   the hunt has ended on its window within S seconds (default 90)
 void RegisterMicrobeHuntingScriptCommands();
+// The instrument kit's commands (app/KitScript.cpp): expect-instrument-skin ITEM SPRITE [S].
+void RegisterKitScriptCommands();
 
 }  // namespace App

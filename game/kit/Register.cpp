@@ -1,6 +1,7 @@
 #include "game/kit/Register.h"
 
 #include "engine/core/ContentChecker.h"
+#include "game/kit/InstrumentSkin.h"
 #include "game/kit/ItemDatabase.h"
 #include "game/kit/KitContentCheck.h"
 #include "game/kit/KitFields.h"
@@ -209,6 +210,42 @@ void RegisterPatientSkin(Engine::TypeRegistry& registry) {
         .Field("_bodyRenderer", &SetSkeletonSkin::_bodyRenderer);
 }
 
+void RegisterInstrumentSkins(Engine::TypeRegistry& registry) {
+    auto clothes = registry.Record<ElementOfClothes>("ElementOfClothes");
+    clothes.Field("slot", &ElementOfClothes::slot)
+        .Field("scale", &ElementOfClothes::scale, 1.0f)
+        .Field("regionOffsetX", &ElementOfClothes::regionOffsetX)
+        .Field("regionOffsetY", &ElementOfClothes::regionOffsetY)
+        .Field("rotationZ", &ElementOfClothes::rotationZ);
+    SpriteMember(clothes, "sprite", &ElementOfClothes::sprite);
+    registry.Component<BasePartSkinable>("BasePartSkinable")
+        .Base("Behaviour")
+        .Field("_isOnTray", &BasePartSkinable::_isOnTray)
+        .Field("dragHelper", &BasePartSkinable::dragHelper);
+    registry.Component<FingerBasePart>("FingerBasePart").Base("BasePartSkinable");
+    registry.Component<DragHelper>("DragHelper").Base("Behaviour");
+    auto skin = registry.Component<InstrumentSkin>("InstrumentSkin");
+    skin.Base("Behaviour")
+        .Field("basePart", &InstrumentSkin::basePart)
+        .Field("takeThisSprite", &InstrumentSkin::takeThisSprite, true)
+        .Field("isIconized", &InstrumentSkin::isIconized)
+        .Field("useDrag", &InstrumentSkin::useDrag, true)
+        .Field("_typeInstrument", &InstrumentSkin::_typeInstrument);
+    SpriteMember(skin, "basePartSkin", &InstrumentSkin::basePartSkin);
+    SpriteList(skin, "_skinsInstruments", &InstrumentSkin::_skinsInstruments);
+    auto injector = registry.Component<AnasthesiaSkin>("AnasthesiaSkin");
+    injector.Base("InstrumentSkin").Field("secondaryParts", &AnasthesiaSkin::secondaryParts).Field("skinStruct", &AnasthesiaSkin::skinStruct);
+    SpriteList(injector, "secondarySkins", &AnasthesiaSkin::secondarySkins);
+    SpriteList(injector, "_skinsSecondaryInstruments", &AnasthesiaSkin::_skinsSecondaryInstruments);
+    auto tube = registry.Component<SalivaTubeSkin>("SalivaTubeSkin");
+    tube.Base("InstrumentSkin").Field("SecondaryPartRenderer", &SalivaTubeSkin::SecondaryPartRenderer);
+    SpriteMember(tube, "secondaryPartSkin", &SalivaTubeSkin::secondaryPartSkin);
+    SpriteList(tube, "_skinsSecondaryInstruments", &SalivaTubeSkin::_skinsSecondaryInstruments);
+    registry.Component<SealMaterialSkin>("SealMaterialSkin")
+        .Base("InstrumentSkin")
+        .Field("SecondaryPartRenderer", &SealMaterialSkin::SecondaryPartRenderer);
+}
+
 void RegisterKitInstruments(Engine::TypeRegistry& registry) {
     registry.Component<ChangeInstruments>("ChangeInstruments")
         .Base("Behaviour")
@@ -286,6 +323,7 @@ void Register(Engine::TypeRegistry& registry) {
     RegisterSuitCase(registry);
     RegisterTableKit(registry);
     RegisterKitInstruments(registry);
+    RegisterInstrumentSkins(registry);
     RegisterPatientSkin(registry);
     Engine::AddBuiltContentCheck("Velmora.Kit.Suitcase", &CheckSuitcaseScenes);
 }

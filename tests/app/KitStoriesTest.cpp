@@ -47,6 +47,16 @@ TEST(KitStories, TheVariantsFlyOutOfTheCaseOneInstrumentAfterAnotherAndTheCabine
     ExpectSuitcaseRun("suitcase-flyout.script", kSource + "/tests/data/scenes/SuitCaseFlyOut.scene.json");
 }
 
+// The skins chosen in the suitcase are the instruments the cabinet hands to the child: the
+// script checks each instrument while it is dragged (expect-instrument-skin).
+TEST(KitStories, TheSkinsChosenInTheSuitcaseAreTheInstrumentsDraggedInTheCabinet) {
+    Engine::Prefs::SetStore(std::make_shared<Engine::MemoryPrefsStore>());
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunKitScript("suitcase-skins-in-cabinet.script", "SuitCase_1_Collect"), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(log.Count("stored \"Kit/Skins/nippers_2\" under \"instruments/nippers\""), 1u);
+    EXPECT_EQ(log.Count("stored \"Kit/Skins/toothbrush_1\" under \"instruments/toothbrush\""), 1u);
+}
 
 TEST(KitStories, TheInstrumentTableDressesThreeTypesOneSkinOpenedByAnAdvertAndOpensTheCabinet) {
     auto store = std::make_shared<Engine::MemoryPrefsStore>();
