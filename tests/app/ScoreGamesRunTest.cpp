@@ -51,7 +51,7 @@ TEST_P(ScoreGamesRun, TheChildPlaysToTheWindowAndItsButtonLeadsOn) {
 INSTANTIATE_TEST_SUITE_P(Games, ScoreGamesRun,
                          testing::Values(GameRun{"SearchMicrobe", "search-microbe.script", 3,
                                                  "script: tapped laser microbe", 9, "Map"},
-                                         GameRun{"BrushingTeeth", "brushing-teeth.script", 3, "script: scrubbed", 9, "Map"},
+                                         GameRun{"BrushingTeethIntro", "brushing-teeth.script", 3, "script: scrubbed", 9, "Map"},
                                          GameRun{"ProductsSorter", "products-sorter.script", 3, "script: tapped wanted product", 3, "Map"},
                                          GameRun{"SweetsSorter", "sweets-sorter.script", 3, "script: tapped unhealthy sweet", 9, "Map"}),
                          [](const testing::TestParamInfo<GameRun>& info) { return std::string(info.param.scene); });
