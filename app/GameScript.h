@@ -21,8 +21,10 @@ void RegisterScoreGamesScriptCommands();
 //                           photographed within S seconds (default 10)
 //   solve-photo [S]         a finger taps every difference of the x-ray photo on screen, each
 //                           of which must count as found, within S seconds (default 10)
-//   kill-microbes N [S]     a finger holds the anti-microbe game's instrument of the stage on
+//   kill-microbes N [S]     a finger holds the anti-microbe game's instrument in play (the
+//                           stage's, or the one last chosen on the spray and swab panel) on
 //                           live microbes, following them, until N died (S default 20)
+//   heal-gum-spots N [S]    the same on the gum spots, until N are healed
 void RegisterClinicGamesScriptCommands();
 // Script commands of the microbe hunt (app/MicrobeHuntingScript.cpp):
 //   hunt-microbe [S]       steers the hunter with the stick towards the nearest free microbe,
