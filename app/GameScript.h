@@ -14,7 +14,8 @@ void RegisterGameScriptCommands();
 //                                 the cabinet
 void RegisterCabinetScriptCommands();
 // Taps of the score-bar games (app/ScoreGamesScript.cpp): tap-microbe [S], tap-product [S],
-// tap-sweet [S], scrub ITEM TARGET S.
+// tap-sweet [S], scrub ITEM TARGET S, and expect-shown NAME [S] (an entity on screen, logged
+// with the picture it shows).
 void RegisterScoreGamesScriptCommands();
 // Commands of the mini-games whose targets are drawn at random (app/ClinicGamesScript.cpp):
 //   scan-armed-tooth [S]    the scanner is dragged onto a tooth the game armed; it must be
