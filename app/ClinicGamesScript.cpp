@@ -2,8 +2,10 @@
 // the target the game armed and move a finger there, the way a child would.
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/GameScript.h"
 #include "app/Script.h"
@@ -16,6 +18,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/cabinet/Gingivitis.h"
 #include "game/minigames/pharmacy/MicrobePharmacy.h"
 #include "game/minigames/toothscanner/ToothScanner.h"
 #include "game/minigames/xray/XRayDifferences.h"
@@ -190,63 +193,106 @@ bool SolvePhoto(ScriptStep& step) {
     return true;
 }
 
-// Microbes of the anti-microbe game that died since the run began.
+// Microbes of the anti-microbe games that died, and gum spots healed, since the run began.
 long long g_microbeDeaths = 0;
+long long g_spotsHealed = 0;
 
-// "kill-microbes N [S]": a finger takes the instrument of the stage in progress and holds its
-// working end on one live microbe after another, following each as it drifts, until N have
-// died (within S seconds, default 20); then it lets go.
-bool KillMicrobes(ScriptStep& step) {
+// What a finger works on with an instrument: the instrument to take, the things its working
+// end must rest on, and the count that grows as they are done.
+struct InstrumentWork {
+    const char* things;  // "microbes", "gum spots"
+    const char* doneWith;  // the log's words between the count and the instrument
+    std::function<Engine::Entity*()> instrument;
+    std::function<std::vector<Engine::Transform*>()> targets;
+    const long long* done;
+};
+
+// The instrument the anti-microbe games have in play: the stage's type on the instrument
+// panel, else the type last chosen on the spray and swab panel.
+Engine::Entity* InstrumentInPlay() {
     using namespace Velmora::MicrobePharmacy;
-    static Engine::Ref<SelectMicrobeInstrument> instrument;
+    for (PanelMicrobeInstruments* panel : Engine::FindObjectsOfType<PanelMicrobeInstruments>())
+        for (SelectMicrobeInstrument* tool : Engine::FindObjectsOfType<SelectMicrobeInstrument>())
+            if (tool->IsActiveAndEnabled() && tool->_typeInstrument == panel->StageType()) return &tool->GetEntity();
+    for (PharmacyInstruments* panel : Engine::FindObjectsOfType<PharmacyInstruments>())
+        for (SelectPharmacyInstrument* tool : Engine::FindObjectsOfType<SelectPharmacyInstrument>())
+            if (tool->IsActiveAndEnabled() && tool->_typeInstrument == panel->CurrentType()) return &tool->GetEntity();
+    return nullptr;
+}
+
+std::vector<Engine::Transform*> LiveMicrobes() {
+    std::vector<Engine::Transform*> out;
+    for (Velmora::MicrobePharmacy::Microbe* microbe : Engine::FindObjectsOfType<Velmora::MicrobePharmacy::Microbe>())
+        if (microbe->IsActiveAndEnabled() && !microbe->IsFrozen()) out.push_back(&microbe->GetTransform());
+    return out;
+}
+
+std::vector<Engine::Transform*> SpotsOnGums() {
+    std::vector<Engine::Transform*> out;
+    for (Gingivitis* spot : Engine::FindObjectsOfType<Gingivitis>())
+        if (spot->IsActiveAndEnabled()) out.push_back(&spot->GetTransform());
+    return out;
+}
+
+// The working end of an instrument: its child tagged "InstrumentHead", else its first child
+// with a trigger.
+Engine::Transform* WorkingEnd(Engine::Entity& instrument) {
+    Engine::Transform* trigger = nullptr;
+    for (size_t i = 0; i < instrument.GetTransform().ChildCount(); ++i) {
+        Engine::Transform* child = instrument.GetTransform().GetChild(i);
+        if (child->GetEntity().CompareTag("InstrumentHead")) return child;
+        const Engine::Collider2D* collider = child->GetEntity().GetComponent<Engine::Collider2D>();
+        if (trigger == nullptr && collider != nullptr && collider->IsTrigger()) trigger = child;
+    }
+    return trigger;
+}
+
+// "kill-microbes N [S]" and "heal-gum-spots N [S]": a finger takes the instrument in play and
+// holds its working end on one target after another, following each as it drifts, until N are
+// done (within S seconds, default 20); then it lets go.
+bool WorkWithInstrument(ScriptStep& step, const InstrumentWork& work) {
+    static Engine::Ref<Engine::Entity> instrument;
     static Engine::Vector2 finger;
-    static long long deathsAtStart = 0;
+    static long long doneAtStart = 0;
     if (step.frames == 0) {
         instrument = nullptr;
-        deathsAtStart = g_microbeDeaths;
+        doneAtStart = *work.done;
     }
     const long long wanted = std::atoll(step.line.args[0].c_str());
     if (step.elapsed >= TimeLimit(step.line, 1, 20.0)) {
-        step.failure = "only " + std::to_string(g_microbeDeaths - deathsAtStart) + " of " + std::to_string(wanted) + " microbes died";
+        step.failure = "only " + std::to_string(*work.done - doneAtStart) + " of " + std::to_string(wanted) + " " + work.things + " were done in time";
         return false;
     }
     if (instrument == nullptr) {
-        PanelMicrobeInstruments* panel = nullptr;
-        for (PanelMicrobeInstruments* p : Engine::FindObjectsOfType<PanelMicrobeInstruments>()) panel = p;
-        if (panel == nullptr) return false;
-        for (SelectMicrobeInstrument* tool : Engine::FindObjectsOfType<SelectMicrobeInstrument>())
-            if (tool->IsActiveAndEnabled() && tool->_typeInstrument == panel->StageType())
-                instrument = Engine::Ref<SelectMicrobeInstrument>(tool);
-        if (instrument == nullptr) return false;
-        auto at = ScreenPoint(instrument->GetTransform().Position());
+        Engine::Entity* tool = work.instrument();
+        if (tool == nullptr) return false;
+        auto at = ScreenPoint(tool->GetTransform().Position());
         if (!at) return false;
+        instrument = Engine::Ref<Engine::Entity>(tool);
         finger = *at;
         Engine::Input::InjectTouchBegin(0, finger);
         return false;
     }
-    if (g_microbeDeaths - deathsAtStart >= wanted) {
+    if (*work.done - doneAtStart >= wanted) {
         Engine::Input::InjectTouchEnd(0, finger);
-        Engine::Log::Info("script: " + std::to_string(wanted) + " microbes died under the " + instrument->GetEntity().GetName());
+        Engine::Log::Info("script: " + std::to_string(wanted) + " " + work.doneWith + " " + instrument->GetName());
         return true;
     }
-    Engine::Transform* head = nullptr;
-    for (size_t i = 0; i < instrument->GetTransform().ChildCount(); ++i)
-        if (Engine::Transform* child = instrument->GetTransform().GetChild(i); child->GetEntity().CompareTag("InstrumentHead"))
-            head = child;
-    const Engine::Vector3 reach = head != nullptr ? head->Position() - instrument->GetTransform().Position() : Engine::Vector3{};
-    Microbe* nearest = nullptr;
+    Engine::Transform& tool = instrument->GetTransform();
+    Engine::Transform* head = WorkingEnd(*instrument);
+    const Engine::Vector3 reach = head != nullptr ? head->Position() - tool.Position() : Engine::Vector3{};
+    Engine::Transform* nearest = nullptr;
     float best = 0.0f;
-    for (Microbe* microbe : Engine::FindObjectsOfType<Microbe>()) {
-        if (!microbe->IsActiveAndEnabled() || microbe->IsFrozen()) continue;
-        const Engine::Vector3 d = microbe->GetTransform().Position() - (instrument->GetTransform().Position() + reach);
+    for (Engine::Transform* target : work.targets()) {
+        const Engine::Vector3 d = target->Position() - (tool.Position() + reach);
         const float distance = d.x * d.x + d.y * d.y;
         if (nearest == nullptr || distance < best) {
-            nearest = microbe;
+            nearest = target;
             best = distance;
         }
     }
     if (nearest == nullptr) return false;
-    auto goal = ScreenPoint(nearest->GetTransform().Position() - reach);
+    auto goal = ScreenPoint(nearest->Position() - reach);
     if (!goal) return false;
     const float dx = goal->x - finger.x, dy = goal->y - finger.y;
     const float length = std::sqrt(dx * dx + dy * dy);
@@ -257,18 +303,28 @@ bool KillMicrobes(ScriptStep& step) {
     return false;
 }
 
+ScriptCommands::Check CountAndTime(const std::string& command) {
+    return [command](const ScriptLine& line) -> std::string {
+        if (line.args.empty() || line.args.size() > 2) return command + " takes a count and an optional time";
+        for (const std::string& arg : line.args)
+            if (!ParseScriptNumber(arg)) return command + ": '" + arg + "' is not a number";
+        return {};
+    };
+}
+
 }  // namespace
 
 void RegisterClinicGamesScriptCommands() {
     ScriptCommands::Register("solve-photo", SolvePhoto, OptionalTime("solve-photo"));
     Velmora::MicrobePharmacy::Microbe::OnDeathMicrobe +=
         Vorn::SafeEvent<void()>::Callback::Lambda([] { ++g_microbeDeaths; });
-    ScriptCommands::Register("kill-microbes", KillMicrobes, [](const ScriptLine& line) -> std::string {
-        if (line.args.empty() || line.args.size() > 2) return "kill-microbes takes a count and an optional time";
-        for (const std::string& arg : line.args)
-            if (!ParseScriptNumber(arg)) return "kill-microbes: '" + arg + "' is not a number";
-        return {};
-    });
+    Gingivitis::OnDeathGingivitis().Add(Engine::Event<>::Handler::Lambda([] { ++g_spotsHealed; }));
+    static const InstrumentWork microbes{"microbes", "microbes died under the", InstrumentInPlay, LiveMicrobes, &g_microbeDeaths};
+    static const InstrumentWork spots{"gum spots", "gum spots healed with the", InstrumentInPlay, SpotsOnGums, &g_spotsHealed};
+    ScriptCommands::Register(
+        "kill-microbes", [](ScriptStep& step) { return WorkWithInstrument(step, microbes); }, CountAndTime("kill-microbes"));
+    ScriptCommands::Register(
+        "heal-gum-spots", [](ScriptStep& step) { return WorkWithInstrument(step, spots); }, CountAndTime("heal-gum-spots"));
     ScriptCommands::Register("scan-armed-tooth", ScanArmedTooth, OptionalTime("scan-armed-tooth"));
 }
 

@@ -14,15 +14,18 @@ void RegisterGameScriptCommands();
 //                                 the cabinet
 void RegisterCabinetScriptCommands();
 // Taps of the score-bar games (app/ScoreGamesScript.cpp): tap-microbe [S], tap-product [S],
-// tap-sweet [S], scrub ITEM TARGET S.
+// tap-sweet [S], scrub ITEM TARGET S, and expect-shown NAME [S] (an entity on screen, logged
+// with the picture it shows).
 void RegisterScoreGamesScriptCommands();
 // Commands of the mini-games whose targets are drawn at random (app/ClinicGamesScript.cpp):
 //   scan-armed-tooth [S]    the scanner is dragged onto a tooth the game armed; it must be
 //                           photographed within S seconds (default 10)
 //   solve-photo [S]         a finger taps every difference of the x-ray photo on screen, each
 //                           of which must count as found, within S seconds (default 10)
-//   kill-microbes N [S]     a finger holds the anti-microbe game's instrument of the stage on
+//   kill-microbes N [S]     a finger holds the anti-microbe game's instrument in play (the
+//                           stage's, or the one last chosen on the spray and swab panel) on
 //                           live microbes, following them, until N died (S default 20)
+//   heal-gum-spots N [S]    the same on the gum spots, until N are healed
 void RegisterClinicGamesScriptCommands();
 // Script commands of the microbe hunt (app/MicrobeHuntingScript.cpp):
 //   hunt-microbe [S]       steers the hunter with the stick towards the nearest free microbe,

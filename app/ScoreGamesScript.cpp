@@ -7,8 +7,14 @@
 // and one command drags an instrument over its work:
 //   scrub ITEM TARGET S   a finger takes ITEM where it stands, brings it to TARGET in 0.3 s and
 //                         rubs it in small circles there for S seconds, then lets go
+// and one looks at what a scene shows:
+//   expect-shown NAME [S] an active entity NAME is on screen within S seconds (default 10); the
+//                         log says what it shows: "script: NAME shows SPRITE", for a
+//                         filled image " filled F", and " scaled K" when not at scale 1
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 #include <functional>
 #include <optional>
@@ -26,6 +32,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/minigames/lasersearch/SearchMicrobe.h"
 #include "game/minigames/sorter/Products.h"
 #include "game/minigames/sorter/Sweets.h"
@@ -110,10 +119,58 @@ std::string ScrubArguments(const ScriptLine& line) {
     return {};
 }
 
+// A world sprite is on screen when its middle is in the camera's view; a UI image when its
+// entity is active and the image enabled.
+bool ExpectShown(ScriptStep& step) {
+    const std::string& name = step.line.args[0];
+    const double within = step.line.args.size() > 1 ? std::strtod(step.line.args[1].c_str(), nullptr) : 10.0;
+    if (step.elapsed >= within) {
+        step.failure = "'" + name + "' was not on screen";
+        return false;
+    }
+    Engine::Entity* entity = Engine::Entity::Find(name);
+    if (entity == nullptr || !entity->IsActiveInHierarchy()) return false;
+    std::shared_ptr<Engine::Sprite> sprite;
+    std::string filled;
+    if (auto* renderer = entity->GetComponent<Engine::SpriteRenderer>(); renderer != nullptr && renderer->IsEnabled()) {
+        Engine::Camera* camera = Engine::Camera::Main();
+        if (camera == nullptr) return false;
+        const Engine::Vector3 view = camera->WorldToViewportPoint(renderer->GetBounds().center);
+        if (view.x < 0.0f || view.x > 1.0f || view.y < 0.0f || view.y > 1.0f) return false;
+        sprite = renderer->GetSprite();
+    } else if (auto* image = entity->GetComponent<Engine::Image>(); image != nullptr && image->IsEnabled()) {
+        sprite = image->GetSprite();
+        if (image->GetType() == Engine::Image::Type::Filled) {
+            char amount[16];
+            std::snprintf(amount, sizeof amount, " filled %.2f", static_cast<double>(image->FillAmount()));
+            filled = amount;
+        }
+    } else {
+        return false;
+    }
+    if (sprite == nullptr) return false;  // a place not yet given its picture
+    const float scale = entity->GetTransform().LocalScale().x;
+    std::string scaled;
+    if (std::abs(scale - 1.0f) > 0.01f) {
+        char amount[24];
+        std::snprintf(amount, sizeof amount, " scaled %.2f", static_cast<double>(scale));
+        scaled = amount;
+    }
+    Engine::Log::Info("script: " + name + " shows " + sprite->GetName() + filled + scaled);
+    return true;
+}
+
+std::string ShownArguments(const ScriptLine& line) {
+    if (line.args.empty() || line.args.size() > 2 || (line.args.size() == 2 && !ParseScriptNumber(line.args[1])))
+        return "expect-shown takes an entity's name and an optional time";
+    return {};
+}
+
 }  // namespace
 
 void RegisterScoreGamesScriptCommands() {
     ScriptCommands::Register("scrub", Scrub, ScrubArguments);
+    ScriptCommands::Register("expect-shown", ExpectShown, ShownArguments);
     ScriptCommands::Register(
         "tap-microbe",
         TapHandler({"laser microbe",

@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Games, ClinicGamesRun,
                                          GameRun{"XRayDifferences", "xray-differences.script", 3, "script: solved ", 3, "Map"},
                                          GameRun{"XRayDifferences", "xray-differences.script", 8, "script: solved ", 3, "Map"},
                                          GameRun{"MicrobePharmacy", "microbe-pharmacy.script", 3, "microbes died under the", 3, "Map"},
-                                         GameRun{"MicrobePharmacy", "microbe-pharmacy.script", 9, "microbes died under the", 3, "Map"}),
+                                         GameRun{"MicrobePharmacy", "microbe-pharmacy.script", 9, "microbes died under the", 3, "Map"},
+                                         // the spray's four microbes, then the swab's four gum spots
+                                         GameRun{"MicrobePharmacySwab", "microbe-pharmacy-swab.script", 3, "script: 4 ", 2, "Map"},
+                                         GameRun{"MicrobePharmacySwab", "microbe-pharmacy-swab.script", 9, "script: 4 ", 2, "Map"}),
                          [](const testing::TestParamInfo<GameRun>& info) {
                              return std::string(info.param.scene) + (info.param.followUp ? "FollowUp" : "") + "Seed" +
                                     std::to_string(info.param.seed);

@@ -18,6 +18,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/media/AudioController.h"
+#include "game/cabinet/Gingivitis.h"
 #include "game/foundation/DraggableItem2D.h"
 #include "game/minigames/common/AssetFields.h"
 #include "game/minigames/common/Effects.h"
@@ -448,11 +449,13 @@ void PipetkaHead::OnTriggerEnter2D(Engine::Collider2D& other) {
 void PharmacyInstruments::OnEnable() {
     InstrumentEvents::OnSelectInstrument += SelectCallback::Bind(this, &PharmacyInstruments::ChangeTypeInstrument);
     Microbe::OnDeathMicrobe += DeathCallback::Bind(this, &PharmacyInstruments::CountIncrease);
+    Gingivitis::OnDeathGingivitis().Add(Engine::Event<>::Handler::Bind(this, &PharmacyInstruments::CountIncrease));
 }
 
 void PharmacyInstruments::OnDisable() {
     InstrumentEvents::OnSelectInstrument -= SelectCallback::Bind(this, &PharmacyInstruments::ChangeTypeInstrument);
     Microbe::OnDeathMicrobe -= DeathCallback::Bind(this, &PharmacyInstruments::CountIncrease);
+    Gingivitis::OnDeathGingivitis().Remove(Engine::Event<>::Handler::Bind(this, &PharmacyInstruments::CountIncrease));
 }
 
 void PharmacyInstruments::ChangeTypeInstrument(TypeMicrobeInstrument type, int, Engine::Vector3) { _currentType = type; }
@@ -470,10 +473,16 @@ void PharmacyInstruments::StopType(TypeMicrobeInstrument type, int& quota, size_
     if (UI::MovePanel* panel = _movePanel.Get()) panel->MoveAndMoveBackPanel();
     _numDeathBadPart = 0;
     quota = 0;
-    if (button < _listButtonInstruments.size())
-        if (Engine::Entity* b = _listButtonInstruments[button].Get())
+    if (button < _listButtonInstruments.size()) {
+        if (Engine::Entity* b = _listButtonInstruments[button].Get()) {
             if (auto* instrument = b->GetComponent<MicrobeInstruments>()) instrument->_isActive = false;
+            if (auto* look = b->GetComponent<Engine::SpriteRenderer>()) look->SetColor(kSpentButton);
+        }
+    }
     OnStopInstrument.Invoke(type);
+    if (finished_ || _quantityMicrobe > 0 || _quantityGingivitis > 0) return;
+    finished_ = true;
+    finished.Invoke();
 }
 
 void SelectPharmacyInstrument::OnEnable() {
@@ -582,6 +591,7 @@ void RegisterMicrobePharmacy(Engine::TypeRegistry& registry) {
         .Field("_quantityMicrobe", &PharmacyInstruments::_quantityMicrobe, 0)
         .Field("_quantityGingivitis", &PharmacyInstruments::_quantityGingivitis, 0)
         .Field("_listButtonInstruments", &PharmacyInstruments::_listButtonInstruments)
+        .Field("finished", &PharmacyInstruments::finished)
         .Method("CountIncrease", &PharmacyInstruments::CountIncrease);
     registry.Component<SelectPharmacyInstrument>("SelectPharmacyInstrument")
         .Base("Behaviour")

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Object.h"
+#include "engine/core/math/Color.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/input/MouseMessages.h"
 #include "engine/physics/Collision2D.h"
@@ -266,9 +267,14 @@ private:
     Engine::Tween _dribPipete;
 };
 
-// The spray and swab panel: deaths count toward the chosen instrument's quota.
+// The spray and swab panel: microbe deaths and healed gum spots count toward the chosen
+// instrument's quota. Once every instrument with a quota has been sent away, `finished` is
+// raised (the scene wires its end there).
 class PharmacyInstruments : public Engine::Behaviour {
 public:
+    // The colour of a button whose instrument has done its work.
+    static constexpr Engine::Color kSpentButton{0.62f, 0.62f, 0.62f, 1.0f};
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -280,13 +286,17 @@ public:
     int _quantityGingivitis = 0;
     std::vector<Engine::Ref<Engine::Entity>> _listButtonInstruments;
     Engine::EventList<TypeMicrobeInstrument> OnStopInstrument;
+    Engine::EventList<> finished;
 
     TypeMicrobeInstrument CurrentType() const { return _currentType; }
+    int Count() const { return _numDeathBadPart; }
+    bool HasFinished() const { return finished_; }
 
 private:
     void StopType(TypeMicrobeInstrument type, int& quota, size_t button);
     TypeMicrobeInstrument _currentType = TypeMicrobeInstrument::Spray;
     int _numDeathBadPart = 0;
+    bool finished_ = false;
 };
 
 class SelectPharmacyInstrument : public Engine::Behaviour {

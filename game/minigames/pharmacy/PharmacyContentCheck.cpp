@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Entity.h"
+#include "game/cabinet/Gingivitis.h"
 #include "game/minigames/pharmacy/MicrobePharmacy.h"
 
 namespace Velmora::MicrobePharmacy {
@@ -23,11 +24,17 @@ void CheckMicrobePharmacyScenes(const std::string& file, const std::vector<Engin
                                 std::vector<Engine::DataError>& problems) {
     std::vector<PanelMicrobeInstruments*> panels;
     std::vector<SelectMicrobeInstrument*> instruments;
+    std::vector<PharmacyInstruments*> swabPanels;
+    std::vector<SelectPharmacyInstrument*> swabInstruments;
     size_t microbes = 0;
+    size_t spots = 0;
     for (Engine::Entity* root : roots) {
         for (auto* p : root->GetComponentsInChildren<PanelMicrobeInstruments>(true)) panels.push_back(p);
         for (auto* i : root->GetComponentsInChildren<SelectMicrobeInstrument>(true)) instruments.push_back(i);
+        for (auto* p : root->GetComponentsInChildren<PharmacyInstruments>(true)) swabPanels.push_back(p);
+        for (auto* i : root->GetComponentsInChildren<SelectPharmacyInstrument>(true)) swabInstruments.push_back(i);
         microbes += root->GetComponentsInChildren<Microbe>(true).size();
+        spots += root->GetComponentsInChildren<Gingivitis>(true).size();
     }
     auto problem = [&](const std::string& text) { problems.push_back({file, "", "anti-microbe instruments: " + text}); };
     for (PanelMicrobeInstruments* panel : panels) {
@@ -47,6 +54,28 @@ void CheckMicrobePharmacyScenes(const std::string& file, const std::vector<Engin
             const bool has = std::any_of(instruments.begin(), instruments.end(),
                                          [&](const SelectMicrobeInstrument* i) { return i->_typeInstrument == *stage; });
             if (!has) problem(std::string("no instrument serves the ") + Name(*stage) + " stage");
+        }
+    }
+    // The spray and swab panel: the spray's quota is met on microbes, the swab's on gum spots,
+    // each by an instrument of its type, and one quota at least ends the game.
+    for (PharmacyInstruments* panel : swabPanels) {
+        if (panel->_quantityMicrobe <= 0 && panel->_quantityGingivitis <= 0)
+            problem("the spray and swab panel has no quota: the game never ends");
+        const struct {
+            TypeMicrobeInstrument type;
+            int quota;
+            size_t supply;
+            const char* what;
+        } quotas[] = {{TypeMicrobeInstrument::Spray, panel->_quantityMicrobe, microbes, "microbes"},
+                      {TypeMicrobeInstrument::CottonSwab, panel->_quantityGingivitis, spots, "gum spots"}};
+        for (const auto& q : quotas) {
+            if (q.quota <= 0) continue;
+            if (q.supply < static_cast<size_t>(q.quota))
+                problem(std::string("the ") + Name(q.type) + " quota of " + std::to_string(q.quota) + " needs as many " + q.what +
+                        ", the scene has " + std::to_string(q.supply));
+            const bool has = std::any_of(swabInstruments.begin(), swabInstruments.end(),
+                                         [&](const SelectPharmacyInstrument* i) { return i->_typeInstrument == q.type; });
+            if (!has) problem(std::string("no instrument serves the ") + Name(q.type) + " quota");
         }
     }
 }

@@ -2,7 +2,8 @@
 // instrument's working end and dies at the first contact after its health is spent; one hit
 // by the instant-kill tag sends it off to die, spot or none; the panel's stages follow the
 // type last chosen and the end type's stage finishes the task once; the spray and swab panel
-// stops an instrument at or past its quota.
+// stops an instrument at or past its quota, counts healed gum spots too and ends the game once
+// every quota is met.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
+#include "game/cabinet/Gingivitis.h"
+#include "game/cabinet/Health.h"
 #include "game/minigames/pharmacy/MicrobePharmacy.h"
 #include "game/minigames/pharmacy/PharmacyContentCheck.h"
 #include "game/scripting/WaitNode.h"
@@ -202,6 +205,56 @@ TEST(SprayAndSwab, AnInstrumentStopsAtOrPastItsQuotaAndOnceOnly) {
     EXPECT_EQ(stopped.size(), 2u) << "a met quota never stops its instrument again";
 }
 
+// A healed gum spot counts as a microbe death does; the swab's quota met after the spray's
+// ends the game once, and each spent button turns grey and takes no more taps.
+TEST(SprayAndSwab, HealedGumSpotsCountAndTheLastQuotaMetEndsTheGameOnce) {
+    using T = TypeMicrobeInstrument;
+    Engine::Testing::Harness h;
+    Engine::Entity& e = Engine::Entity::Create("Pharmacy");
+    e.SetActive(false);
+    PharmacyInstruments& panel = e.AddComponent<PharmacyInstruments>();
+    panel._quantityMicrobe = 1;
+    panel._quantityGingivitis = 2;
+    for (T type : {T::Spray, T::CottonSwab}) {
+        Engine::Entity& button = Engine::Entity::Create("Button");
+        button.AddComponent<Engine::SpriteRenderer>();
+        button.AddComponent<MicrobeInstruments>()._typeInstrument = type;
+        panel._listButtonInstruments.push_back(Engine::Ref<Engine::Entity>(&button));
+    }
+    int finishes = 0;
+    panel.finished.AddListener(Engine::EventList<>::Handler::Lambda([&finishes] { ++finishes; }));
+    e.SetActive(true);
+    auto healSpot = [] {
+        Engine::Entity& spot = Engine::Entity::Create("GumSpot");
+        spot.SetActive(false);
+        auto& health = spot.AddComponent<Velmora::Health>();
+        spot.AddComponent<Gingivitis>().m_health = Engine::Ref<Velmora::Health>(&health);
+        spot.SetActive(true);
+        health.Damage(1.0f);
+        EXPECT_FALSE(spot.IsActiveSelf()) << "a healed spot leaves the gums";
+    };
+    auto spent = [&panel](size_t i) {
+        Engine::Entity* button = panel._listButtonInstruments[i].Get();
+        return !button->GetComponent<MicrobeInstruments>()->_isActive &&
+               button->GetComponent<Engine::SpriteRenderer>()->GetColor().r < 1.0f;
+    };
+    h.Step();
+    InstrumentEvents::OnSelectInstrument.Invoke(T::Spray, 0, {});
+    Microbe::OnDeathMicrobe.Invoke();
+    EXPECT_TRUE(spent(0));
+    EXPECT_FALSE(spent(1));
+    EXPECT_EQ(finishes, 0) << "the swab still has spots to heal";
+    InstrumentEvents::OnSelectInstrument.Invoke(T::CottonSwab, 0, {});
+    healSpot();
+    EXPECT_EQ(panel.Count(), 1);
+    healSpot();
+    EXPECT_TRUE(spent(1));
+    EXPECT_EQ(finishes, 1);
+    healSpot();
+    Microbe::OnDeathMicrobe.Invoke();
+    EXPECT_EQ(finishes, 1) << "the game ends once";
+}
+
 TEST(MicrobePharmacyChecker, TheEndTypeIsAStageWithInstrumentsAndMicrobesEnough) {
     using T = TypeMicrobeInstrument;
     struct Case {
@@ -232,6 +285,40 @@ TEST(MicrobePharmacyChecker, TheEndTypeIsAStageWithInstrumentsAndMicrobesEnough)
         CheckMicrobePharmacyScenes("Pharmacy.scene.json", {&scene}, problems);
         EXPECT_EQ(problems.size(), c.problems) << static_cast<int>(c.endType) << ", " << c.microbes << " microbes, pistol "
                                                << c.pistol << (problems.empty() ? "" : ": " + problems.front().message);
+        Engine::DestroyImmediate(&scene);
+    }
+}
+
+TEST(MicrobePharmacyChecker, TheSwabPanelsQuotasCanBeMetByTheirInstruments) {
+    struct Case {
+        int sprayQuota, swabQuota;
+        int microbes, spots;
+        bool swab;  // a cotton swab is in the scene
+        size_t problems;
+    };
+    const Case cases[] = {{4, 4, 4, 4, true, 0}, {5, 4, 4, 4, true, 1}, {4, 5, 8, 4, true, 1},
+                          {4, 0, 4, 0, false, 0}, {0, 3, 0, 3, false, 1}, {0, 0, 4, 4, true, 1}};
+    Engine::Testing::Harness h;
+    for (const Case& c : cases) {
+        Engine::Entity& scene = Engine::Entity::Create("Scene");
+        scene.SetActive(false);
+        PharmacyInstruments& panel = scene.AddComponent<PharmacyInstruments>();
+        panel._quantityMicrobe = c.sprayQuota;
+        panel._quantityGingivitis = c.swabQuota;
+        auto add = [&scene](const char* name) -> Engine::Entity& {
+            Engine::Entity& child = Engine::Entity::Create(name);
+            child.SetParent(&scene);
+            return child;
+        };
+        add("Spray").AddComponent<SelectPharmacyInstrument>()._typeInstrument = TypeMicrobeInstrument::Spray;
+        if (c.swab) add("Swab").AddComponent<SelectPharmacyInstrument>()._typeInstrument = TypeMicrobeInstrument::CottonSwab;
+        for (int i = 0; i < c.microbes; ++i) add("Microbe").AddComponent<Microbe>();
+        for (int i = 0; i < c.spots; ++i) add("GumSpot").AddComponent<Gingivitis>();
+        std::vector<Engine::DataError> problems;
+        CheckMicrobePharmacyScenes("Swab.scene.json", {&scene}, problems);
+        EXPECT_EQ(problems.size(), c.problems) << "quotas " << c.sprayQuota << "/" << c.swabQuota << ", " << c.microbes
+                                               << " microbes, " << c.spots << " spots"
+                                               << (problems.empty() ? "" : ": " + problems.front().message);
         Engine::DestroyImmediate(&scene);
     }
 }
