@@ -56,6 +56,7 @@ bool WaitForCount(ScriptStep& step, size_t names, const std::function<long long(
 
 void RegisterGameScriptCommands() {
     RegisterCabinetScriptCommands();
+    RegisterDemoScriptCommands();
     RegisterScoreGamesScriptCommands();
     RegisterClinicGamesScriptCommands();
     ScriptCommands::Register(

@@ -9,6 +9,9 @@ namespace App {
 //                                 game within S seconds (default 10); it must pop
 void RegisterGameScriptCommands();
 
+// The demo scenes' commands (app/DemoScript.cpp):
+//   resize W H                    the headless screen becomes W x H pixels, as a resized window
+void RegisterDemoScriptCommands();
 // The cabinet's commands (app/CabinetScript.cpp):
 //   play-visit PATH               stores the visit record PATH under "SelectedTask" and opens
 //                                 the cabinet

@@ -1,7 +1,7 @@
 // The foundation's presentation costs: one Y-sorting refresh of 500 elements, 100 of them with
-// a child element (target: under 1 ms), and a zoom frame with 50 auto-refreshing camera-space
-// sprites, read against the same scene with the camera standing still (target: under 0.5 ms
-// more).
+// a child element (target: under 1 ms; about 0.25 ms in Release on the project machine), and a
+// zoom frame with 50 auto-refreshing camera-space sprites, read against the same scene with the
+// camera standing still (target: under 0.5 ms more; about 0.015 ms more).
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/demos/DragDemoController.h"
+#include "app/demos/HostDemoController.h"
+#include "app/demos/WidgetsDemoController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -82,6 +84,38 @@ void RegisterDemoTypes(Engine::TypeRegistry& registry) {
     registry.Component<DragDemoController>("DragDemoController")
         .Base("BaseSceneController")
         .Field("m_zone", &DragDemoController::m_zone);
+    registry.Component<HostDemoController>("HostDemoController")
+        .Base("BaseSceneController")
+        .Field("m_host", &HostDemoController::m_host)
+        .Field("m_hostAnimator", &HostDemoController::m_hostAnimator)
+        .Field("m_hostLips", &HostDemoController::m_hostLips)
+        .Field("m_walker", &HostDemoController::m_walker)
+        .Field("m_hostSpot", &HostDemoController::m_hostSpot, std::string("HostSpot"))
+        .Field("m_hostExit", &HostDemoController::m_hostExit, std::string("HostExit"))
+        .Field("m_walkerSpot", &HostDemoController::m_walkerSpot, std::string("WalkerSpot"))
+        .Field("m_phrase", &HostDemoController::m_phrase, std::string("HostDemoHello"))
+        .Field("m_phraseCues", &HostDemoController::m_phraseCues, std::string("Characters/DemoHost/HostDemoHello"))
+        .Field("m_cameraFocus", &HostDemoController::m_cameraFocus)
+        .Field("m_zoomedSize", &HostDemoController::m_zoomedSize, 4.2f)
+        .Field("m_crown", &HostDemoController::m_crown)
+        .Field("m_zone", &HostDemoController::m_zone)
+        .Field("m_idleForRing", &HostDemoController::m_idleForRing, 3.0f)
+        .Field("m_anchored", &HostDemoController::m_anchored)
+        .Field("m_fitted", &HostDemoController::m_fitted);
+    registry.Component<WidgetsDemoController>("WidgetsDemoController")
+        .Base("BaseSceneController")
+        .Field("m_panel", &WidgetsDemoController::m_panel)
+        .Field("m_bar", &WidgetsDemoController::m_bar)
+        .Field("m_list", &WidgetsDemoController::m_list)
+        .Field("m_strip", &WidgetsDemoController::m_strip)
+        .Field("m_pulses", &WidgetsDemoController::m_pulses)
+        .Field("m_status", &WidgetsDemoController::m_status)
+        .Field("m_itemNames", &WidgetsDemoController::m_itemNames)
+        .Field("m_itemSprites", &WidgetsDemoController::m_itemSprites)
+        .Method("TogglePanel", &WidgetsDemoController::TogglePanel)
+        .Method("ShowPopup", &WidgetsDemoController::ShowPopup)
+        .Method("FillBar", &WidgetsDemoController::FillBar)
+        .Method("Done", &WidgetsDemoController::Done);
 }
 
 }  // namespace App

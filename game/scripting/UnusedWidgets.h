@@ -1,7 +1,7 @@
 #pragma once
 // Pieces kept for scenes and records of earlier game modes that no flow of the game opens
-// today: a pause/skip bar whose buttons do nothing, a clock fill, and the season, decoration
-// and cooking-competition records.
+// today: a pause/skip bar whose buttons do nothing, a clock fill, a rank window, and the
+// season, decoration and cooking-competition records.
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +41,25 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+};
+
+// The rank window: eight rank sprites and a fill bar read from the rank keys. Its show flag is
+// never set by any flow, so the window stays closed.
+class RangChange : public Engine::Behaviour {
+public:
+    static constexpr int kRankCount = 8;
+    std::vector<std::shared_ptr<Engine::Sprite>> m_rangSprites;  // one per rank
+    Engine::Ref<Engine::Image> m_rangImage;
+    Engine::Ref<Engine::Image> m_fill;
+    Engine::Ref<Engine::Entity> m_window;
+    bool isShow = false;
+
+    // The rank the keys hold, 0 when none is earned yet; "Rang_N" 1 marks rank N as reached.
+    static int CurrentRang();
+    bool IsOpen() const;
+
+protected:
+    void Start() override;
 };
 
 namespace Velmora::DB {

@@ -4,6 +4,7 @@
 #include "game/scripting/AutoScroll.h"
 #include "game/scripting/ButtonBase.h"
 #include "game/scripting/CountdownText.h"
+#include "game/scripting/FadeScreenStrips.h"
 #include "game/scripting/Finger.h"
 #include "game/scripting/FingerDemo.h"
 #include "game/scripting/MotionWidgets.h"
@@ -176,6 +177,9 @@ void RegisterWidgets(Engine::TypeRegistry& registry) {
         .Field("m_endFillPos", &::LoadScreenController::m_endFillPos)
         .Field("m_Persons", &::LoadScreenController::m_Persons)
         .Field("m_endPersonsPos", &::LoadScreenController::m_endPersonsPos);
+    registry.Component<FadeScreenStrips>("FadeScreenStrips")
+        .Base("Behaviour")
+        .Field("m_template", &FadeScreenStrips::m_template, std::string(FadeScreenStrips::kDefaultTemplate));
     registry.Component<::UIController>("UIController")
         .Base("Behaviour")
         .Field("m_pauseButton", &::UIController::m_pauseButton)
@@ -188,6 +192,13 @@ void RegisterWidgets(Engine::TypeRegistry& registry) {
         .Base("Behaviour")
         .Field("m_image", &::PanelClockProgress::m_image)
         .Method("SetValue", &::PanelClockProgress::SetValue);
+    registry.Component<::RangChange>("RangChange")
+        .Base("Behaviour")
+        .Field("m_rangSprites", &::RangChange::m_rangSprites)
+        .Field("m_rangImage", &::RangChange::m_rangImage)
+        .Field("m_fill", &::RangChange::m_fill)
+        .Field("m_window", &::RangChange::m_window)
+        .Field("isShow", &::RangChange::isShow, false);
     registry.Asset<DB::SeasonObject>("SeasonObject").Base("Asset").Field("levels", &DB::SeasonObject::levels);
     registry.Record<DB::DecoreSkin>("DecoreSkin").Field("icon", &DB::DecoreSkin::icon).Field("price", &DB::DecoreSkin::price, 0);
     registry.Asset<DB::DecoreObject>("DecoreObject").Base("Asset").Field("id", &DB::DecoreObject::id).Field("skins", &DB::DecoreObject::skins);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/EngineServices.h"
@@ -34,6 +35,17 @@ namespace {
 const std::string kSource = DENTIST_SOURCE_DIR;
 
 std::string DemoScene(const std::string& name) { return kSource + "/tests/data/scenes/" + name + ".scene.json"; }
+
+// Plays a demo scene's script headless at 60 frames per second, as `dentist --headless` does.
+int RunDemoScript(const std::string& scene, const std::string& script, int frames) {
+    App::CommandLine line;
+    line.headless = true;
+    line.fixedDelta = 1.0f / 60.0f;
+    line.frames = frames;
+    line.scene = DemoScene(scene);
+    line.scriptFile = kSource + "/tests/data/scripts/" + script;
+    return App::Run(line, {kSource + "/content", {}});
+}
 
 App::StartupOptions DemoBoot(const std::string& name) {
     App::StartupOptions options;
@@ -136,15 +148,44 @@ TEST(DemoScenes, TheMediaDemoShowsItsVideoAndTheSpeakerReplaysTheGreetingWhenTap
 }
 
 TEST(DemoScenes, TheDragDemoScriptSeatsTheCrownAndReturnsToTheMenu) {
-    App::CommandLine line;
-    line.headless = true;
-    line.fixedDelta = 1.0f / 60.0f;
-    line.frames = 1200;
-    line.scene = DemoScene("DragDemo");
-    line.scriptFile = kSource + "/tests/data/scripts/drag-demo.script";
     Engine::Testing::LogCapture log;
-    EXPECT_EQ(App::Run(line, {kSource + "/content", {}}), 0);
+    EXPECT_EQ(RunDemoScript("DragDemo", "drag-demo.script", 1200), 0);
     EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("script: active scene is MainMenu"));
+}
+
+// Each widget answers the taps that reach it: the demo says what happened, in the order the
+// script taps, and nothing on the way logs an error.
+TEST(DemoScenes, TheWidgetsDemoScriptUsesEveryWidgetAndReturnsToTheMenu) {
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunDemoScript("WidgetsDemo", "widgets-demo.script", 1800), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    std::vector<std::string> said;
+    for (const auto& message : log.Messages())
+        if (message.text.starts_with("WidgetsDemo: ") && !message.text.starts_with("WidgetsDemo: the strip"))
+            said.push_back(message.text.substr(13));
+    EXPECT_EQ(said, (std::vector<std::string>{"The panel slides in", "The panel slides away", "A popup opens", "The popup said OK",
+                                              "The bar fills a little", "The bar fills a little", "The bar fills a little",
+                                              "The bar fills a little", "The bar is full!", "Picked: Mirror", "Picked: Star"}));
+    EXPECT_TRUE(log.Contains("WidgetsDemo: the strip shows item 2")) << "the strip went on by itself";
+    EXPECT_TRUE(log.Contains("script: active scene is MainMenu"));
+}
+
+// The host demo's story, told in its log: the host walks in and speaks with its cues, a ring
+// marks the socket after the idle wait, the camera closes in while the crown is carried, a
+// resize re-places the tray and backdrop, and the host leaves in front of the walker it passes.
+TEST(DemoScenes, TheHostDemoScriptWalksTalksAndSortsItsPeopleToTheEnd) {
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunDemoScript("HostDemo", "host-demo.script", 1800), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(log.Count("", Engine::LogKind::Warning), 0u);
+    std::vector<std::string> told;
+    for (const auto& message : log.Messages())
+        if (message.text.starts_with("HostDemo: ")) told.push_back(message.text.substr(10));
+    EXPECT_EQ(told, (std::vector<std::string>{"the host speaks", "a ring marks the socket", "the camera closes in on the crown",
+                                              "the crown sits", "the screen is 960 x 720", "the host leaves",
+                                              "the screen is 1280 x 720", "the host passes in front of the walker",
+                                              "the host has gone"}));
     EXPECT_TRUE(log.Contains("script: active scene is MainMenu"));
 }
 

@@ -6,10 +6,12 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
+#include "game/foundation/ParticleSystemExtension.h"
 #include "game/foundation/ShakingTransform.h"
 #include "game/foundation/SpriteOrderToggle.h"
 #include "game/foundation/SpriteOutline.h"
@@ -185,6 +187,38 @@ TEST_F(SpriteEffectsTest, TheTimerShowsWhatItsTextsAllow) {
         timer.SetTime(Engine::TimeSpan::FromSeconds(-5));
         EXPECT_EQ(timer.m_secondsText->GetText(), c.hours && !c.minutes ? "0000" : "00");
     }
+}
+
+// The effects switch an emitter's stream on and off and change its rate; particles already
+// flying live on, and a negative rate is no rate.
+TEST_F(SpriteEffectsTest, TheParticleSwitchesStopAndRestartTheStreamAtItsRate) {
+    Engine::Entity& e = Engine::Entity::Create("Sparkles");
+    auto& sparkles = e.AddComponent<Engine::ParticleSystem>();
+    sparkles.SetStartLifetime({10, 10});
+    sparkles.SetMaxParticles(1000);
+    sparkles.SetLooping(true);
+    ParticleSystemExtension::SetEmissionRate(sparkles, 20);
+    EXPECT_FLOAT_EQ(ParticleSystemExtension::GetEmissionRate(sparkles), 20.0f);
+    sparkles.Play();
+    sparkles.Simulate(1.0f);
+    const size_t flying = sparkles.ParticleCount();
+    EXPECT_NEAR(static_cast<double>(flying), 20.0, 1.0);
+
+    ParticleSystemExtension::EnableEmission(sparkles, false);
+    sparkles.Simulate(1.0f);
+    EXPECT_EQ(sparkles.ParticleCount(), flying) << "no new particles, the flying ones stay";
+    EXPECT_TRUE(sparkles.IsPlaying());
+
+    ParticleSystemExtension::EnableEmission(sparkles, true);
+    ParticleSystemExtension::SetEmissionRate(sparkles, 40);
+    sparkles.Simulate(0.5f);
+    EXPECT_NEAR(static_cast<double>(sparkles.ParticleCount() - flying), 20.0, 1.0);
+
+    ParticleSystemExtension::SetEmissionRate(sparkles, -5);
+    EXPECT_FLOAT_EQ(ParticleSystemExtension::GetEmissionRate(sparkles), 0.0f);
+    const size_t before = sparkles.ParticleCount();
+    sparkles.Simulate(1.0f);
+    EXPECT_EQ(sparkles.ParticleCount(), before);
 }
 
 }  // namespace

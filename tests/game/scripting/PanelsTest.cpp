@@ -292,4 +292,27 @@ TEST_F(Panels, FullScreenPanelHidesTheBannerOutsideTheCabinet) {
     Vorn::SceneLoader::advertising = {};
 }
 
+// In the cabinet the banner belongs to the cabinet's own flow: showing and hiding a full-screen
+// panel there leaves it alone, while the panel's objects still swap.
+TEST_F(Panels, FullScreenPanelLeavesTheBannerAloneInTheCabinet) {
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneFile(std::string(DENTIST_SOURCE_DIR) +
+                                                     "/tests/data/scenes/fixtures/DentistsCabinet.scene.json"));
+    harness->Step();
+    ASSERT_EQ(Vorn::SceneLoader::GetCurrentSceneName(), "DentistsCabinet");
+    int banner = 0;
+    Vorn::SceneLoader::advertising.hideBanner = [&] { ++banner; };
+    Vorn::SceneLoader::advertising.showBanner = [&] { ++banner; };
+    Engine::Entity& other = Engine::Entity::Create("Cabinet");
+    Engine::Entity& entity = Engine::Entity::Create("Shop");
+    auto& panel = entity.AddComponent<Velmora::UI::PanelController>();
+    panel.list_ObjsToHide.push_back(&other);
+    panel.Show();
+    EXPECT_FALSE(other.IsActiveSelf());
+    panel.Hide();
+    EXPECT_TRUE(other.IsActiveSelf());
+    EXPECT_FALSE(entity.IsActiveSelf());
+    EXPECT_EQ(banner, 0);
+    Vorn::SceneLoader::advertising = {};
+}
+
 }  // namespace

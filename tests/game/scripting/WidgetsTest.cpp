@@ -2,6 +2,7 @@
 // attention pulse and the self-reporting button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/input/EventSystem.h"
@@ -14,16 +15,19 @@
 #include "framework/scenes/LocalizationManager.h"
 #include "framework/scenes/LocalizationText.h"
 #include "framework/scenes/SceneLoaderBase.h"
+#include "framework/scenes/ServiceFade.h"
 #include "game/scripting/AttentionEffects.h"
 #include "game/scripting/AutoScroll.h"
 #include "game/scripting/ButtonBase.h"
 #include "game/scripting/CountdownText.h"
+#include "game/scripting/FadeScreenStrips.h"
 #include "game/scripting/MotionWidgets.h"
 #include "game/scripting/SimpleRectFiller.h"
 #include "game/scripting/ScrollButtons.h"
 #include "game/scripting/PulsationObject.h"
 #include "game/scripting/Register.h"
 #include "game/scripting/ScrollRectContentFiller.h"
+#include "game/scripting/UnusedWidgets.h"
 #include "tests/framework/scenes/SceneTestSupport.h"
 #include "tests/game/scripting/ScriptingTestSupport.h"
 
@@ -412,6 +416,61 @@ TEST_F(Widgets, TheLoadingStripsRunWhileDarkAndJumpBackForTheNextScene) {
     Engine::SceneManager::ActiveSceneChanged().Invoke(Engine::SceneInfo{}, Engine::SceneInfo{});
     EXPECT_FLOAT_EQ(fill.AnchoredPosition().x, -400.0f);
     EXPECT_FLOAT_EQ(persons.AnchoredPosition().x, 300.0f);
+}
+
+// No flow sets the rank window's show flag, so it stays closed whatever the rank keys hold; set
+// by hand it shows the highest rank reached and the fill the keys give.
+TEST_F(Widgets, TheRankWindowStaysClosedUnlessItsFlagIsSet) {
+    Engine::Prefs::SetInt("Rang_1", 1);
+    Engine::Prefs::SetInt("Rang_3", 1);
+    Engine::Prefs::SetInt("Filling", 30);
+    Engine::Prefs::SetInt("SizeFilling", 120);
+    for (bool show : {false, true}) {
+        SCOPED_TRACE(show);
+        Engine::Entity& window = Engine::Entity::Create("Rank Window", canvas, true);
+        Engine::Entity& fill = Engine::Entity::Create("Fill", &window, true);
+        auto& bar = fill.AddComponent<Engine::Image>();
+        auto& rank = window.AddComponent<RangChange>();
+        rank.m_window = &window;
+        rank.m_fill = &bar;
+        rank.isShow = show;
+        harness->Step();
+        EXPECT_EQ(rank.IsOpen(), show);
+        EXPECT_EQ(RangChange::CurrentRang(), 3);
+        EXPECT_FLOAT_EQ(bar.FillAmount(), show ? 0.25f : 1.0f);
+    }
+}
+
+// The game's strips join the framework's fade layer at its first darkening and show with its
+// loading widgets: the fill runs in while the next scene loads, and once it is there the strips
+// are hidden and back at their start for the next load.
+TEST_F(Widgets, TheFadeLayerShowsTheGameStripsWhileASceneLoads) {
+    Engine::Entity& systems = Engine::Entity::Create("Systems");
+    Engine::KeepAcrossSceneLoads(systems);
+    auto& installer = systems.AddComponent<Velmora::UI::FadeScreenStrips>();
+    for (const char* next : {"Map", "MainMenu"}) {
+        SCOPED_TRACE(next);
+        Vorn::SceneManagement::SceneLoaderBase::SwitchToScene(next);
+        bool shown = false;
+        float furthest = -10000.0f;
+        ASSERT_TRUE(RunUntil([&] {
+            if (Engine::Entity* strips = installer.strips(); strips && strips->IsActiveInHierarchy()) {
+                shown = true;
+                furthest = std::max(furthest, strips->GetTransform().Find("Fill")->GetEntity().GetRectTransform()->AnchoredPosition().x);
+            }
+            return !Vorn::SceneManagement::SceneLoaderBase::IsLoadingLevel();
+        }));
+        EXPECT_EQ(Active(), next);
+        Engine::Entity* strips = installer.strips();
+        ASSERT_TRUE(strips);
+        ASSERT_TRUE(Vorn::ServiceFade::Instance());
+        EXPECT_EQ(strips->GetParent(), &Vorn::ServiceFade::Instance()->GetEntity()) << "one copy, on the layer";
+        EXPECT_TRUE(shown);
+        EXPECT_GT(furthest, -1300.0f) << "the fill runs while the screen is dark";
+        EXPECT_FALSE(strips->IsActiveSelf());
+        EXPECT_FLOAT_EQ(strips->GetTransform().Find("Fill")->GetEntity().GetRectTransform()->AnchoredPosition().x, -1300.0f);
+    }
+    EXPECT_EQ(Log().ErrorCount(), 0u);
 }
 
 }  // namespace
