@@ -20,12 +20,20 @@ say English en-us MainMenuHello "Hi there! Welcome to our dentist clinic! Press 
 say Russian ru MainMenuHello "Привет! Добро пожаловать в нашу стоматологическую клинику! Нажми Играть."
 say English en-us MapIntro "This is our little town. Let's go to the clinic and meet the first patients!"
 say Russian ru MapIntro "Это наш маленький город. Пойдём в клинику и встретим первых пациентов!"
-say English en-us ReceptionIntro "Here is our reception. Patients come here every day. Now pick a level on the map!"
-say Russian ru ReceptionIntro "Это наша приёмная. Сюда каждый день приходят пациенты. А теперь выбери уровень на карте!"
+say English en-us ReceptionIntro "Hello, doctor! Welcome to the reception of our clinic. Patients will wait for you here. Now pick a level on the map!"
+say Russian ru ReceptionIntro "Здравствуй, доктор! Добро пожаловать в приёмную нашей клиники. Здесь тебя будут ждать пациенты. А теперь выбери уровень на карте!"
 say English en-us MapChooseLevel "Tap the shining level to play!"
 say Russian ru MapChooseLevel "Нажми на сияющий уровень, чтобы играть!"
 say English en-us MapDiploma "Well done! You finished every level and earned your diploma!"
 say Russian ru MapDiploma "Молодец! Ты прошёл все уровни и получил диплом!"
+say English en-us MapGoToClinic "Now go to the clinic. A surprise is waiting for you there!"
+say Russian ru MapGoToClinic "А теперь иди в клинику. Там тебя ждёт сюрприз!"
+
+# The reception's certificate: shown big the first time after the map is done, then the doctor's word.
+say English en-us CertificateFirst "Hooray! You finished every level of the map. This certificate says you are a real dentist!"
+say Russian ru CertificateFirst "Ура! Ты прошёл все уровни на карте. Этот сертификат говорит, что ты настоящий стоматолог!"
+say English en-us CertificateHost "I am so proud of you, doctor! Your certificate will hang right here on the wall."
+say Russian ru CertificateHost "Я так горжусь тобой, доктор! Твой сертификат будет висеть здесь, на стене."
 
 # The waiting room: what the waiting patients murmur, and the wrong-place line.
 say English en-us ep-zu-17 "Is it my turn yet?"

@@ -82,7 +82,8 @@ TEST_F(MainMenu, TheFamilyMemberIsDrawnOnceAndWearsItsSkinAndAPatientsLookIsRepl
 
 TEST_F(MainMenu, WithTheMapsLastLevelDonePlayLeadsToTheReceptionUnlessANextSceneIsBuffered) {
     store->SetInt("FirstTimeMap", 1);
-    store->SetInt("Level14_IsCompleted", 1);
+    // Every record of the map and past it done: whichever is the map's last, the menu sees it.
+    for (int level = 1; level <= 40; ++level) store->SetInt((level < 10 ? "Level0" : "Level") + std::to_string(level) + "_IsCompleted", 1);
     Boot();
     auto* menu = Engine::FindObjectOfType<Velmora::MainMenu::MainMenuController>();
     ASSERT_NE(menu, nullptr);

@@ -147,11 +147,12 @@ TEST_F(MapOfLevels, ACabinetLevelLeadsBackToTheMapExceptLevelIndexElevenWhichLea
 }
 
 TEST_F(MapOfLevels, WithTheLastLevelDoneEveryButtonIsOffTheDiplomaShowsAndNothingOpens) {
-    for (int level = 1; level <= 14; ++level) Complete({level});
+    // Records past the map's last level are harmless: a level added later is done too.
+    for (int level = 1; level <= 40; ++level) Complete({level});
     StartInMap();
     EXPECT_EQ(store->GetInt("FirstShowCertificate", 0), 1);
-    for (int level = 1; level <= 14; ++level)
-        EXPECT_FALSE(Engine::Entity::Find("Level" + std::to_string(level))->GetComponent<Engine::Button>()->Interactable()) << level;
+    for (const auto& button : map->_mapLevels)
+        EXPECT_FALSE(button->_button->Interactable()) << button->GetEntity().GetName();
     h.Advance(1.0);
     TapOn("Level1");
     h.Advance(30.0);

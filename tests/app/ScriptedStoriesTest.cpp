@@ -70,14 +70,35 @@ TEST(ScriptedStories, AMapLevelEndsInTheWinWindowAndTheMapShowsItsGoldAndStar) {
     EXPECT_EQ(visit->GetPath(), "Hub/Visits/MapVisit03");
 }
 
+// The older instrument kits are the map's last levels: each dresses its instruments, its
+// visit plays in the cabinet, and the win window brings the child back to the map. With the
+// last level done the map's clinic leads to the reception's first showing of the certificate.
+TEST(ScriptedStories, TheOlderKitsAreMapLevelsThatLeadThroughTheCabinetBackToTheMap) {
+    auto store = ReturningPlayer();
+    for (int level = 1; level <= 14; ++level) store->SetInt((level < 10 ? "Level0" : "Level") + std::to_string(level) + "_IsCompleted", 1);
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("map-kits.script", {}, 7u, 9000), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(log.Count("script: active scene is NewDentistCabinet"), 2u);
+    for (const char* level : {"Level15", "Level16"}) {
+        EXPECT_EQ(store->GetInt(std::string(level) + "_IsCompleted", 0), 1) << level;
+        EXPECT_EQ(store->GetInt(std::string(level) + "_StarsCount", 0), 3) << level;
+    }
+    EXPECT_EQ(store->GetInt("Gold", 0), 24);
+    EXPECT_EQ(store->GetInt("FirstShowCertificate", -1), 0) << "the map was done and the reception showed the certificate";
+    EXPECT_EQ(log.Count("script: active scene is SuitCase_1_Collect"), 1u);
+}
+
 TEST(ScriptedStories, AFreshProfileIsGreetedSeesBothIntrosAndTheMapOpensLevelOneByItself) {
     auto store = std::make_shared<Engine::MemoryPrefsStore>();
     Engine::Prefs::SetStore(store);
+    Vorn::BufferManager::RemoveVar("NumberPatients");
     Engine::Testing::LogCapture log;
     EXPECT_EQ(RunScript("hub-road.script", {}, 3u), 0);
     EXPECT_EQ(log.ErrorCount(), 0u);
-    EXPECT_TRUE(log.Contains("script: active scene is ReceptionIntro"));
+    EXPECT_TRUE(log.Contains("script: active scene is PatientsReception"));
     EXPECT_EQ(store->GetInt("FirstTimeMap", 0), 1) << "the reception's intro ends the first run";
+    EXPECT_EQ(Vorn::BufferManager::GetVar<int>("NumberPatients", -1), -1) << "nobody is seated during the intro";
     EXPECT_TRUE(Vorn::BufferManager::GetVar<bool>("AlreadyEnterMainMenu", false));
     auto level = Vorn::BufferManager::GetVar<Engine::Ref<Velmora::DB::LevelObject>>("SelectedLevelObject");
     ASSERT_TRUE(level);
