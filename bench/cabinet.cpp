@@ -7,10 +7,10 @@
 //   patient's eyes following them (target: game code under 0.5 ms);
 // - a frame of ten cabinet microbes, five of them under the anti-microbe instrument dragged
 //   over them (target: game code under 0.3 ms).
-// A frame's "gameMs" is the frame less its drawing ("renderMs", the render phase), so it holds
-// the game's behaviours together with the engine's physics, tweens and animation; the idle
-// cabinet and the microbes' bare bodies (their behaviours off, the instrument at rest) are
-// there to read the share of the game's own code against.
+// A frame's "gameMs" is the frame less the engine's hook phases (drawing "renderMs", physics
+// "physicsMs", tweens and animation "animMs", audio "audioMs", input...): the behaviours,
+// routines and delayed calls. The idle cabinet and the microbes' bare bodies (their
+// behaviours off, the instrument at rest) read the same against a scene doing nothing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,6 +44,7 @@
 #include "game/cabinet/AntiMicrobeInstrument.h"
 #include "game/cabinet/DentistTask.h"
 #include "game/cabinet/Microbe.h"
+#include "game/foundation/DraggableItem2D.h"
 
 namespace {
 
@@ -51,32 +52,45 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
 
-// Sums the time of the frame's render phase, from its first hook to its last.
-class RenderPhaseClock {
+// Sums the time of each of the frame's hook phases (input, physics, tweens, animation, audio,
+// drawing, ...), each from its first hook to its last.
+class PhaseClocks {
 public:
-    RenderPhaseClock() {
+    PhaseClocks() {
         Engine::Runtime& runtime = Engine::Runtime::Current();
-        first_ = runtime.AddHook(Engine::FramePhase::Render, [this] { start_ = Clock::now(); }, std::numeric_limits<int>::min());
-        last_ = runtime.AddHook(Engine::FramePhase::Render, [this] { ms += Ms(start_); }, std::numeric_limits<int>::max());
-    }
-    ~RenderPhaseClock() {
-        if (Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull()) {
-            runtime->RemoveHook(first_);
-            runtime->RemoveHook(last_);
+        for (int phase = 0; phase < Engine::kFramePhaseCount; ++phase) {
+            const auto p = static_cast<Engine::FramePhase>(phase);
+            hooks_.push_back(runtime.AddHook(p, [this, phase] { start_[phase] = Clock::now(); }, std::numeric_limits<int>::min()));
+            hooks_.push_back(runtime.AddHook(p, [this, phase] { ms[phase] += Ms(start_[phase]); }, std::numeric_limits<int>::max()));
         }
     }
-    double ms = 0;
+    ~PhaseClocks() {
+        if (Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull())
+            for (Engine::Runtime::HookId id : hooks_) runtime->RemoveHook(id);
+    }
+    double Of(Engine::FramePhase phase) const { return ms[static_cast<int>(phase)]; }
+    double All() const {
+        double sum = 0;
+        for (double one : ms) sum += one;
+        return sum;
+    }
+    double ms[Engine::kFramePhaseCount] = {};
 
 private:
-    Engine::Runtime::HookId first_ = 0, last_ = 0;
-    Clock::time_point start_;
+    std::vector<Engine::Runtime::HookId> hooks_;
+    Clock::time_point start_[Engine::kFramePhaseCount];
 };
 
-void Report(benchmark::State& state, double frameMs, double renderMs) {
+// "gameMs": the frame less every hook phase, that is the behaviours (Start, FixedUpdate,
+// Update, LateUpdate), routines and delayed calls; the engine's phases beside it.
+void Report(benchmark::State& state, double frameMs, const PhaseClocks& phases) {
     const double n = state.iterations() ? static_cast<double>(state.iterations()) : 1.0;
     state.counters["frameMs"] = frameMs / n;
-    state.counters["renderMs"] = renderMs / n;
-    state.counters["gameMs"] = (frameMs - renderMs) / n;
+    state.counters["renderMs"] = phases.Of(Engine::FramePhase::Render) / n;
+    state.counters["physicsMs"] = phases.Of(Engine::FramePhase::FixedStep) / n;
+    state.counters["animMs"] = (phases.Of(Engine::FramePhase::Animation) + phases.Of(Engine::FramePhase::Tweens)) / n;
+    state.counters["audioMs"] = phases.Of(Engine::FramePhase::Audio) / n;
+    state.counters["gameMs"] = (frameMs - phases.All()) / n;
 }
 
 // The app booted headless into `scene` with `visit` buffered (none: the scene's default).
@@ -163,7 +177,7 @@ void NippersFrames(benchmark::State& state, bool drag) {
         Engine::Input::InjectTouchBegin(0, centre);
         cabinet.h.Step();
     }
-    RenderPhaseClock render;
+    PhaseClocks phases;
     double ms = 0;
     int frame = 0;
     for (auto _ : state) {
@@ -176,8 +190,11 @@ void NippersFrames(benchmark::State& state, bool drag) {
         cabinet.h.Step();
         ms += Ms(start);
     }
+    Engine::Entity* nippers = Engine::Entity::Find("Nippers");
+    auto* item = nippers ? nippers->GetComponent<Velmora::DraggableItem2D>() : nullptr;
+    state.counters["held"] = item && item->isPicked() ? 1 : 0;
     if (drag) Engine::Input::InjectTouchEnd(0, centre);
-    Report(state, ms, render.ms);
+    Report(state, ms, phases);
 }
 void BM_NippersIdleFrame(benchmark::State& state) { NippersFrames(state, false); }
 void BM_NippersDragFrame(benchmark::State& state) { NippersFrames(state, true); }
@@ -271,7 +288,7 @@ void MicrobeFrames(benchmark::State& state, bool game) {
         }
         instrument->SetEnabled(false);
     }
-    RenderPhaseClock render;
+    PhaseClocks phases;
     double ms = 0;
     int frame = 0;
     for (auto _ : state) {
@@ -283,7 +300,7 @@ void MicrobeFrames(benchmark::State& state, bool game) {
         cabinet.h.Step();
         ms += Ms(start);
     }
-    Report(state, ms, render.ms);
+    Report(state, ms, phases);
     state.counters["underHead"] = instrument->touchingCount();
     if (game) Engine::Input::InjectTouchEnd(0, rest);
 }
