@@ -14,6 +14,9 @@
 //                     the next one as they go, until ITEM is put away (within S s, default 30)
 //   pick-bracket [S]  the first bracket outline still waiting for its bracket: its name in
 //                     $bracket, the kind it wants in $kind and another kind in $wrongkind
+//   expect-text NAME TEXT [S]
+//                     waits (S seconds, default 10) until the active entity NAME shows TEXT in
+//                     its UI text (a counter that reads right)
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -33,6 +36,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/cabinet/BracketsTaskController.h"
 #include "engine/core/Runtime.h"
 #include "game/cabinet/DentistTask.h"
@@ -198,9 +202,29 @@ bool PickBracket(ScriptStep& step) {
     return false;
 }
 
+bool ExpectText(ScriptStep& step) {
+    const std::string& name = step.line.args[0];
+    Engine::Entity* entity = Engine::Entity::Find(name);
+    const Engine::Text* text = entity && entity->IsActiveInHierarchy() ? entity->GetComponent<Engine::Text>() : nullptr;
+    if (text && text->GetText() == step.line.args[1]) {
+        Engine::Log::Info("script: " + name + " shows '" + step.line.args[1] + "'");
+        return true;
+    }
+    const double within = step.line.args.size() > 2 ? std::stod(step.line.args[2]) : 10.0;
+    if (step.elapsed >= within)
+        step.failure = "expected " + name + " to show '" + step.line.args[1] + "', but " +
+                       (text ? "it shows '" + text->GetText() + "'" : std::string("it has no active text"));
+    return false;
+}
+
 }  // namespace
 
 void RegisterCabinetScriptCommands() {
+    ScriptCommands::Register("expect-text", ExpectText, [](const ScriptLine& line) -> std::string {
+        if (line.args.size() < 2 || line.args.size() > 3) return "expect-text takes an entity name, a text and an optional time";
+        if (line.args.size() == 3 && !ParseScriptNumber(line.args[2])) return "expect-text: '" + line.args[2] + "' is not a number";
+        return {};
+    });
     ScriptCommands::Register("scrub-teeth", ScrubTeeth, [](const ScriptLine& line) -> std::string {
         if (line.args.size() < 2 || line.args.size() > 3) return "scrub-teeth takes an item, tooth states and an optional time";
         std::string bad;

@@ -10,12 +10,17 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/cabinet/DrawingSprite.h"
+#include "game/cabinet/GarbageTaskController.h"
 #include "game/cabinet/Health.h"
 #include "game/scripting/TransformTweenNodes.h"
 
 namespace Velmora::DentistCabinet {
 
 enum class CariesState : int32_t { Normal = 0, Caries = 1, Seal = 2, UFLIght = 3 };
+
+// A bit of decay that wears away like food on a tooth: beside a zone it follows the zone's
+// health, shrinking away with its sound when the drill has drained it.
+class CariesItem : public CleanableItem {};
 
 // One drillable zone (beside its 2D collider); its health is drained by the drill head.
 class CariesZone : public Engine::Behaviour {

@@ -17,9 +17,23 @@ namespace {
 // The painting sound stops this long after the painted area last grew (scaled time).
 constexpr float kSoundStopDelay = 0.4f;
 constexpr std::uint8_t kPainted = 255;
+// Bits of a texel's flags.
+constexpr std::uint8_t kOpaqueTexel = 1, kPaintedTexel = 2;
 
 bool PrimaryPointerHeld() {
     return Engine::Input::GetMouseButton(0) || (Engine::Input::TouchCount() > 0);
+}
+
+// Calls `visit` with the texel index (rows top-down, as the texture's pixels) of every texel of
+// the sprite's own rectangle of its texture.
+template <class Visit>
+void ForEachTexelOfRect(const Engine::Sprite& sprite, Visit&& visit) {
+    const Engine::Texture& texture = *sprite.GetTexture();
+    const Engine::Rect& rect = sprite.GetRect();
+    const int x0 = static_cast<int>(rect.x), x1 = static_cast<int>(rect.x + rect.width);
+    const int top = texture.Height() - static_cast<int>(rect.y + rect.height), bottom = texture.Height() - static_cast<int>(rect.y);
+    for (int row = std::max(0, top); row < std::min(texture.Height(), bottom); ++row)
+        for (int x = std::max(0, x0); x < std::min(texture.Width(), x1); ++x) visit(static_cast<size_t>(row) * texture.Width() + x);
 }
 
 void Unpaint(Engine::Texture& mask) {
@@ -62,7 +76,7 @@ void DrawingSprite::Awake() {
     _texture = sprite ? sprite->GetTexture() : nullptr;
     if (_texture) MakeMask(_texture->Width(), _texture->Height());
     Clean();
-    _pixelsCount = sprite ? GetPixels(*sprite) : 0;
+    _pixelsCount = sprite ? CountOpaqueTexels(*sprite) : 0;
 }
 
 void DrawingSprite::OnDestroy() { StopSound(); }
@@ -83,7 +97,7 @@ void DrawingSprite::SetSprite(std::shared_ptr<Engine::Sprite> sprite) {
     if (!_spriteRenderer) return;
     _spriteRenderer->SetSprite(sprite);
     _texture = sprite ? sprite->GetTexture() : nullptr;
-    _pixelsCount = sprite ? GetPixels(*sprite) : 0;
+    _pixelsCount = sprite ? CountOpaqueTexels(*sprite) : 0;
     // A mask of another size would never match the new texture: make it anew.
     if (_texture && (!_drawedTexture || _drawedTexture->Width() != _texture->Width() ||
                      _drawedTexture->Height() != _texture->Height()))
@@ -100,20 +114,28 @@ void DrawingSprite::SetBrushSprite(std::shared_ptr<Engine::Sprite> sprite) {
 
 void DrawingSprite::Clean() {
     if (_drawedTexture) Unpaint(*_drawedTexture);
+    for (std::uint8_t& texel : _texels) texel &= static_cast<std::uint8_t>(~kPaintedTexel);
     _paintedCount = 0;
     _isFinished = false;
 }
 
 int DrawingSprite::GetPixels(const Engine::Sprite& sprite) {
+    const auto& pixels = sprite.GetTexture()->Pixels();
+    int count = 0;
+    ForEachTexelOfRect(sprite, [&](size_t at) { count += pixels[at * 4 + 3] != 0 ? 1 : 0; });
+    return count;
+}
+
+int DrawingSprite::CountOpaqueTexels(const Engine::Sprite& sprite) {
     const Engine::Texture& texture = *sprite.GetTexture();
-    const Engine::Rect& rect = sprite.GetRect();
-    const int x0 = static_cast<int>(rect.x), x1 = static_cast<int>(rect.x + rect.width);
-    const int top = texture.Height() - static_cast<int>(rect.y + rect.height), bottom = texture.Height() - static_cast<int>(rect.y);
+    _texels.assign(static_cast<size_t>(texture.Width()) * texture.Height(), 0);
     const auto& pixels = texture.Pixels();
     int count = 0;
-    for (int row = std::max(0, top); row < std::min(texture.Height(), bottom); ++row)
-        for (int x = std::max(0, x0); x < std::min(texture.Width(), x1); ++x)
-            if (pixels[(static_cast<size_t>(row) * texture.Width() + x) * 4 + 3] != 0) ++count;
+    ForEachTexelOfRect(sprite, [&](size_t at) {
+        if (pixels[at * 4 + 3] == 0) return;
+        _texels[at] = kOpaqueTexel;
+        ++count;
+    });
     return count;
 }
 
@@ -123,17 +145,10 @@ int DrawingSprite::GetDrawedPixels(const Engine::Sprite& sprite, const Engine::T
         Engine::Log::Error("Розміри текстур не співпадають!");
         return 0;
     }
-    const Engine::Rect& rect = sprite.GetRect();
-    const int x0 = static_cast<int>(rect.x), x1 = static_cast<int>(rect.x + rect.width);
-    const int top = texture.Height() - static_cast<int>(rect.y + rect.height), bottom = texture.Height() - static_cast<int>(rect.y);
     const auto& pixels = texture.Pixels();
     const auto& painted = mask.Pixels();
     int count = 0;
-    for (int row = std::max(0, top); row < std::min(texture.Height(), bottom); ++row)
-        for (int x = std::max(0, x0); x < std::min(texture.Width(), x1); ++x) {
-            const size_t at = (static_cast<size_t>(row) * texture.Width() + x) * 4;
-            if (pixels[at + 3] != 0 && painted[at] != 0) ++count;
-        }
+    ForEachTexelOfRect(sprite, [&](size_t at) { count += (pixels[at * 4 + 3] != 0 && painted[at * 4] != 0) ? 1 : 0; });
     return count;
 }
 
@@ -232,22 +247,49 @@ void DrawingSprite::Stamp() {
     const int y1 = std::min(static_cast<int>(std::ceil(fy1)), static_cast<int>(rect.y + rect.height));
     if (x0 >= x1 || y0 >= y1) return;
     const int height = texture.Height(), width = texture.Width();
-    const auto& pixels = texture.Pixels();
+    if (_texels.size() != static_cast<size_t>(width) * height) return;
     auto& painted = mask.MutablePixels();
-    const Engine::Vector2 brushPivot = _brushSprite ? _brushSprite->GetPivot() : Engine::Vector2{0.5f, 0.5f};
-    for (int y = y0; y < y1; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f - fy0) / (fy1 - fy0);
-        const size_t rowStart = static_cast<size_t>(height - 1 - y) * width;
+    // Where each column and row of the stamp falls in the brush (as Sprite::AlphaAtLocal
+    // finds it), so that a texel costs one look-up.
+    const Engine::Sprite* brushSprite = _brushSprite.get();
+    const std::vector<std::uint8_t>* brushPixels = nullptr;
+    if (brushSprite && brushSprite->GetTexture()) {
+        const Engine::Texture& brushTexture = *brushSprite->GetTexture();
+        brushPixels = &brushTexture.Pixels();
+        const Engine::Vector2 brushPivot = brushSprite->GetPivot();
+        const Engine::Rect& brushRect = brushSprite->GetRect();
+        const float brushPpu = brushSprite->PixelsPerUnit();
+        const int bw = brushTexture.Width(), bh = brushTexture.Height();
+        _brushColumns.resize(static_cast<size_t>(x1 - x0));
         for (int x = x0; x < x1; ++x) {
-            const size_t at = (rowStart + x) * 4;
-            if (painted[at] != 0) continue;
-            if (_brushSprite) {
-                const float u = (static_cast<float>(x) + 0.5f - fx0) / (fx1 - fx0);
-                if (_brushSprite->AlphaAtLocal({(u - brushPivot.x) * brushWorld.x, (v - brushPivot.y) * brushWorld.y}) <= 0.0f)
-                    continue;
+            const float u = (static_cast<float>(x) + 0.5f - fx0) / (fx1 - fx0);
+            const float px = ((u - brushPivot.x) * brushWorld.x) * brushPpu + brushPivot.x * brushRect.width;
+            _brushColumns[x - x0] = (px < 0.0f || px >= brushRect.width) ? -1 : std::clamp(static_cast<int>(brushRect.x + px), 0, bw - 1);
+        }
+        _brushRows.resize(static_cast<size_t>(y1 - y0));
+        for (int y = y0; y < y1; ++y) {
+            const float v = (static_cast<float>(y) + 0.5f - fy0) / (fy1 - fy0);
+            const float py = ((v - brushPivot.y) * brushWorld.y) * brushPpu + brushPivot.y * brushRect.height;
+            _brushRows[y - y0] = (py < 0.0f || py >= brushRect.height)
+                                     ? -1
+                                     : (bh - 1 - std::clamp(static_cast<int>(brushRect.y + py), 0, bh - 1)) * bw;
+        }
+    }
+    for (int y = y0; y < y1; ++y) {
+        const int brushRow = brushPixels ? _brushRows[y - y0] : 0;
+        if (brushRow < 0) continue;
+        const size_t rowStart = static_cast<size_t>(height - 1 - y) * width;
+        std::uint8_t* texels = _texels.data() + rowStart;
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t flags = texels[x];
+            if (flags & kPaintedTexel) continue;
+            if (brushPixels) {
+                const int column = _brushColumns[x - x0];
+                if (column < 0 || (*brushPixels)[(static_cast<size_t>(brushRow) + column) * 4 + 3] == 0) continue;
             }
-            painted[at] = kPainted;
-            if (pixels[at + 3] != 0) ++_paintedCount;
+            texels[x] = flags | kPaintedTexel;
+            painted[(rowStart + x) * 4] = kPainted;
+            if (flags & kOpaqueTexel) ++_paintedCount;
         }
     }
     mask.Apply(x0, height - y1, x1 - x0, y1 - y0);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -75,6 +76,8 @@ public:
 
 private:
     void MakeMask(int width, int height);
+    // Marks the opaque texels of the sprite's own rectangle and counts them (once per sprite).
+    int CountOpaqueTexels(const Engine::Sprite& sprite);
     void Stamp();
     void Paint();
     void StepFade();
@@ -89,6 +92,11 @@ private:
     std::shared_ptr<Engine::Texture> _drawedTexture;
     int _pixelsCount = 0;
     int _paintedCount = 0;
+    // One byte a texel of the texture (rows as its pixels): opaque in the sprite, painted. A
+    // stamp reads only these and the brush, never the texture's or the mask's colours.
+    std::vector<std::uint8_t> _texels;
+    // The brush texel of each column and row of the last stamp (-1: outside the brush).
+    std::vector<int> _brushColumns, _brushRows;
     float _lastProgress = 0.0f;
     bool _isFinished = false;
     bool _isStoped = true;

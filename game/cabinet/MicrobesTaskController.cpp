@@ -289,6 +289,9 @@ void MicrobeCountView::OnTaskStarted() {
 }
 
 void MicrobeCountView::OnTaskCompleted() {
+    // The last kill completes the task inside the kill event, before this view's turn in it:
+    // the count is shown here, or it would stay at one.
+    Refresh();
     Follow(false);
     Swap(m_showNode.Get(), m_hideNode.Get());
     SetEnabled(false);

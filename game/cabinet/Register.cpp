@@ -270,6 +270,7 @@ void RegisterCaries(Engine::TypeRegistry& registry) {
         .Base("Behaviour")
         .Field("m_health", &HealthView::m_health)
         .Field("m_renderer", &HealthView::m_renderer)
+        .Field("m_gradient", &HealthView::m_gradient)
         .Field("m_animationDuration", &HealthView::m_animationDuration, 0.2f)
         .Field("m_effects", &HealthView::m_effects)
         .Field("m_hideDelay", &HealthView::m_hideDelay, 1.0f)

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/cabinet/AnestesiaTaskController.h"
 #include "game/cabinet/BracketsTaskController.h"
+#include "game/cabinet/Caries.h"
 #include "game/cabinet/GarbageTaskController.h"
 #include "game/cabinet/Gingivitis.h"
 #include "game/cabinet/InsertPlombsTaskController.h"
@@ -132,6 +133,7 @@ void RegisterFood(Engine::TypeRegistry& registry) {
     Sound(cleanable, "m_enterSound", &CleanableItem::m_enterSound);
     Sound(cleanable, "m_exitSound", &CleanableItem::m_exitSound);
     registry.Component<GarbageItem>("GarbageItem").Base("CleanableItem").Field("m_bindedTooth", &GarbageItem::m_bindedTooth);
+    registry.Component<CariesItem>("CariesItem").Base("CleanableItem");
     auto probe = registry.Component<Probe>("Probe");
     probe.Base("DraggableItem2D")
         .Field("m_topHeadProvider", &Probe::m_topHeadProvider)

@@ -128,6 +128,54 @@ TEST_F(InstrumentTest, TheDrillBoresUntilEveryZoneUnderItsHeadIsDrilledAway) {
     EXPECT_FALSE(drill.isBoring());
 }
 
+TEST_F(InstrumentTest, ADecayBitBesideItsZoneShrinksAwayOnceWhenTheDrillDrainsIt) {
+    using Velmora::DentistCabinet::CariesItem;
+    using Velmora::DentistCabinet::CariesZone;
+    Engine::Entity& e = Box("Zone", {2, 0, 0}, false);
+    e.SetTag("CariesZone");
+    e.GetComponent<Engine::BoxCollider2D>()->SetTrigger(true);
+    e.SetActive(false);
+    auto& health = e.AddComponent<Health>();
+    health.m_maxHealth = health.m_currentHealth = 0.5f;
+    auto& zone = e.AddComponent<CariesZone>();
+    zone.m_health = &health;
+    auto& shrink = e.AddComponent<Doable::ScaleNode>();
+    shrink.m_awakeType = Doable::AwakeType::None;
+    shrink.m_time = 0.15f;
+    shrink.m_value = {0.2f, 0.2f, 1};
+    auto& bit = e.AddComponent<CariesItem>();
+    bit.m_health = &health;
+    bit.m_finishAnimationNode = &shrink;
+    EXPECT_FLOAT_EQ(bit.m_requiredSpeed, 0.1f);
+    e.SetActive(true);
+    int removed = 0, finished = 0;
+    bit.removed.Add(Engine::Delegate<void()>::Lambda([&] { ++removed; }));
+    zone.finished.Add(Engine::Delegate<void()>::Lambda([&] { ++finished; }));
+
+    auto& drill = Instrument<Velmora::DentistCabinet::Drill>("Drill");
+    drill.GetEntity().SetActive(false);
+    relay->GetEntity().AddComponent<Velmora::DamageOnTrigger2D>().m_otherTag = "CariesZone";
+    drill.GetEntity().SetActive(true);
+    DragTo(-3, 2, 10);
+    ASSERT_TRUE(drill.isBoring());
+    for (int frame = 0; frame < 120 && removed == 0; ++frame) {
+        EXPECT_TRUE(health.isAlive());
+        h.Step();
+    }
+    ASSERT_EQ(removed, 1) << "drained by the drill head";
+    EXPECT_TRUE(bit.isFinished());
+    EXPECT_TRUE(e.IsActiveSelf()) << "it shrinks first";
+    EXPECT_EQ(finished, 0);
+    h.Advance(0.1);
+    EXPECT_LT(e.GetTransform().LocalScale().x, 0.9f);
+    h.Advance(0.3);  // the zone is gone and the drill is told
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(drill.isBoring());
+    Up(Px(2, 0));
+    h.Advance(0.5);
+    EXPECT_EQ(removed, 1) << "once";
+}
+
 TEST_F(InstrumentTest, ALampRestingOnItsDrawingFinishesOnceAndPaintsNoOtherTag) {
     auto texture = std::make_shared<Engine::Texture>(10, 10);
     texture->Fill({255, 255, 255, 255});

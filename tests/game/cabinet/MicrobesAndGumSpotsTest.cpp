@@ -5,6 +5,9 @@
 #include "engine/core/EntityTemplate.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/core/Instantiate.h"
+#include "engine/ui/Image.h"
+#include "game/cabinet/Health.h"
 #include "game/cabinet/AnestesiaTaskController.h"
 #include "game/cabinet/Gingivitis.h"
 #include "game/cabinet/MicrobeSpawner.h"
@@ -48,6 +51,35 @@ protected:
                                        "m_collider": {"ref": 1, "component": "CircleCollider2D"}}}]}]})";
     std::shared_ptr<Engine::EntityTemplate> microbe;
 };
+
+// A hit-point bar as content gives it: filled by the health, coloured from its gradient, hidden a
+// while after the last change; Kill and Cure raise no change, so the bar stays as it was.
+TEST_F(CabinetMicrobesTest, AHealthBarFromDataTakesItsColourFromTheGradientAndHidesAfterTheLastChange) {
+    auto bar = Template(R"({"entities": [{"id": 1, "name": "Bar", "rect": true, "components": [
+        {"type": "Image", "fields": {"type": "Filled"}},
+        {"type": "Health", "fields": {"m_maxHealth": 2, "m_currentHealth": 2}},
+        {"type": "HealthView", "fields": {"m_health": {"ref": 1, "component": "Health"}, "m_renderer": {"ref": 1, "component": "Image"},
+          "m_gradient": {"colors": [[0, "#FF0000"], [1, "#00FF00"]], "alphas": [[0, 1], [1, 1]]},
+          "m_animationDuration": 0.2, "m_hideDelay": 1, "m_hideDuration": 0.5}}]}]})",
+                        "test/HealthBar.template.json");
+    Engine::Entity* e = Engine::Instantiate(*bar);
+    ASSERT_NE(e, nullptr);
+    auto* image = e->GetComponent<Engine::Image>();
+    auto* health = e->GetComponent<Velmora::Health>();
+    harness->Step();
+    EXPECT_FLOAT_EQ(image->GetColor().a, 0.0f) << "hidden until the health changes";
+    health->Damage(1.0f);
+    harness->Advance(0.3);
+    EXPECT_NEAR(image->FillAmount(), 0.5f, 1e-3f);
+    EXPECT_NEAR(image->GetColor().r, 0.5f, 0.02f);
+    EXPECT_NEAR(image->GetColor().g, 0.5f, 0.02f);
+    EXPECT_NEAR(image->GetColor().a, 1.0f, 1e-3f);
+    health->Kill();
+    harness->Advance(0.3);
+    EXPECT_NEAR(image->FillAmount(), 0.5f, 1e-3f) << "no change raised";
+    harness->Advance(1.5);
+    EXPECT_NEAR(image->GetColor().a, 0.0f, 1e-3f) << "faded out after the delay";
+}
 
 TEST_F(CabinetMicrobesTest, TheSpawnerKeepsFiveOnScreenAndNineInAllAndAKillMakesRoomWhenRestarted) {
     Engine::Entity& e = Engine::Entity::Create("Spawner");
