@@ -129,7 +129,7 @@ TEST_F(MapOfLevels, OnceALevelOpensNeitherASecondTapNorThePendingAutomaticOpenin
     EXPECT_EQ(BufferedVisit(), "none");
     EXPECT_EQ(BufferManager::GetVar<std::string>("NextScene", "none"), "none");
     EXPECT_FALSE(BufferManager::GetVar<bool>("IgnoreNextSceneProgress", false)) << "the level saves its progress";
-    EXPECT_TRUE(WaitForScene("PlaceholderLevel"));
+    EXPECT_TRUE(WaitForScene("BrushingTeethIntro"));
 }
 
 TEST_F(MapOfLevels, ACabinetLevelLeadsBackToTheMapExceptLevelIndexElevenWhichLeadsToTheReception) {
