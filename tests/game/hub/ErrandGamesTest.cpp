@@ -65,7 +65,7 @@ protected:
     Engine::Testing::InputDriver input{h};
 };
 
-TEST_F(AuthoredErrand, TheCoolersButtonPulsesEveryHalfAndASecondUntilItsFirstRelease) {
+TEST_F(AuthoredErrand, TheCoolersButtonPulsesEverySecondAndAHalfUntilItsFirstRelease) {
     Engine::Entity* root = Make("Reception/Errands/CoolerErrand");
     ASSERT_NE(root, nullptr);
     auto* cooler = root->GetComponent<CoolerMiniGameController>();
