@@ -142,14 +142,15 @@ private:
     int nextId_ = 0;
 };
 
-// Boots the game into the scene file on a headless display that draws nothing (its frame
-// hooks are not installed), with fresh preferences; null when the scene does not open.
-inline std::unique_ptr<Engine::Display> BootUndrawn(const std::string& sceneFile) {
+// Boots the game into the scene (a name or a scene file) on a headless display, with fresh
+// preferences; unless `drawn`, the display draws nothing (its frame hooks are not installed).
+// Null when the scene does not open.
+inline std::unique_ptr<Engine::Display> BootHeadless(const std::string& sceneFile, bool drawn = false) {
     Engine::Input::Reset();
     Engine::Prefs::SetStore(std::make_shared<Engine::MemoryPrefsStore>());
     Engine::DisplayOptions options;
     options.headless = true;
-    options.installHooks = false;
+    options.installHooks = drawn;
     auto display = Engine::Display::Open(options);
     App::StartupOptions boot;
     boot.contentRoot = std::string(DENTIST_SOURCE_DIR) + "/content";

@@ -83,7 +83,7 @@ void BM_CorridorFrame(benchmark::State& state) {
         return;
     }
     Engine::Testing::Harness h;
-    auto display = Bench::BootUndrawn(scene.Write());
+    auto display = Bench::BootHeadless(scene.Write());
     if (!display) {
         state.SkipWithError("the busy corridor does not open");
         return;
@@ -120,6 +120,30 @@ void BM_CorridorFrame(benchmark::State& state) {
         static_cast<double>(h.GetRuntime().EntityCount()) - static_cast<double>(entities);
 }
 
+// The authored corridor as the player sees it, drawn headless by the software renderer at
+// 1280 x 720 (the scene frames' target: under 8 ms): what a scripted run of the corridor pays
+// a frame. A screen-wide overlay drawn while clear, for one, doubles it.
+void BM_CorridorDrawnFrame(benchmark::State& state) {
+    Engine::Testing::Harness h;
+    auto display = Bench::BootHeadless("Corridor", true);
+    if (display) h.Advance(1.5);
+    Corridor* corridor = Corridor::Instance;
+    if (!display || corridor == nullptr) {
+        state.SkipWithError("the corridor does not open");
+        return;
+    }
+    corridor->DistanceToComplete = 1e9f;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        if (corridor->timer() > 20.0f) Corridor::BonusTime(20.0f);
+        const auto start = std::chrono::steady_clock::now();
+        h.Step();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["msPerFrame"] = state.iterations() ? seconds * 1000.0 / static_cast<double>(state.iterations()) : 0;
+}
+
 BENCHMARK(BM_CorridorFrame)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CorridorDrawnFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -57,7 +57,7 @@ size_t CountActive(const std::function<bool(const T&)>& keep = {}) {
 // the last is released at 6.2 s, so 1.5 s of frames carry all of them in flight.
 void BM_PopObjectsAllInFlight(benchmark::State& state) {
     Engine::Testing::Harness h;
-    auto display = Bench::BootUndrawn("PopObjects");
+    auto display = Bench::BootHeadless("PopObjects");
     if (!display) {
         state.SkipWithError("the pop-object game does not open");
         return;
@@ -98,7 +98,7 @@ void BM_SprayOverFortyCrumbs(benchmark::State& state) {
     for (int id : crumbs) Bench::BusyScene::Component(*scene.Find(id), "MiniBadPart")["fields"]["health"] = 1 << 30;
 
     Engine::Testing::Harness h;
-    auto display = Bench::BootUndrawn(scene.Write());
+    auto display = Bench::BootHeadless(scene.Write());
     if (!display) {
         state.SkipWithError("the busy brushing game does not open");
         return;
@@ -160,7 +160,7 @@ void BM_SixtyThrownProducts(benchmark::State& state) {
     for (Bench::Json& pool : (*pooler)["fields"]["pools"])
         if (pool["tag"] == "goodProduct" || pool["tag"] == "badProduct") pool["size"] = kThrown;
     Engine::Testing::Harness h;
-    auto display = Bench::BootUndrawn(scene.Write());
+    auto display = Bench::BootHeadless(scene.Write());
     if (!display) {
         state.SkipWithError("the busy products sorter does not open");
         return;
