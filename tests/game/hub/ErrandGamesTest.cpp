@@ -4,6 +4,7 @@
 // machine destroyed while its bottle is in front of the window takes the bottle with it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,8 @@ struct Press {
     int button;
     const char* bottle;
 };
+
+void PrintTo(const Press& press, std::ostream* out) { *out << "button " << press.button << " drops " << press.bottle; }
 
 class DrinksPress : public AuthoredErrand, public testing::WithParamInterface<Press> {};
 
