@@ -261,3 +261,14 @@ TEST(ScriptedStories, TheReceptionServesItsWindowErrands) {
         EXPECT_EQ(log.ErrorCount(), 0u);
     }
 }
+
+// The toilet visitor, served with the mouse: with seed 19 the errand hub's first visitor
+// needs the toilet; tapped by the door, it goes in, comes out and leaves, and the hub goes on.
+TEST(ScriptedStories, TheToiletVisitorIsTappedGoesInAndLeavesAndTheReceptionGoesOn) {
+    auto store = OpenedClinic();
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(RunScript("reception-toilet.script", "PatientsReception", 19u, 60 * 60), 0);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(log.Contains("The toilet visitor comes"));
+    EXPECT_EQ(log.Count("The toilet visitor has gone"), 1u) << "the tapped visitor has been served";
+}

@@ -265,6 +265,11 @@ void Corridor::SetFaderAlpha(float alpha) {
     }
 }
 
+// A clear fader still covers the whole screen: it is drawn only while it shows.
+void Corridor::HideClearFader() {
+    if (Engine::Image* fader = Fader.Get(); fader && fader->GetColor().a <= 0.0f) fader->GetEntity().SetActive(false);
+}
+
 void Corridor::FadeScreenHearing(float fadeIn, float fadeOut) {
     Engine::Image* fader = Fader.Get();
     auto after = [this, fadeOut] {
@@ -272,7 +277,8 @@ void Corridor::FadeScreenHearing(float fadeIn, float fadeOut) {
         if (auto* obstacle = hearingObstacle.Get()) obstacle->StartHearing();
         if (Engine::Image* f = Fader.Get())
             Engine::Tweens::To([f] { return f->GetColor().a; }, [this](float a) { SetFaderAlpha(a); }, 0.0f, fadeOut)
-                .SetTarget(f);
+                .SetTarget(f)
+                .OnComplete([this] { HideClearFader(); });
         else
             SetFaderAlpha(0.0f);
     };

@@ -130,6 +130,7 @@ private:
     void OnAllFound();
     float LaneY(int lane) const;
     void SetFaderAlpha(float alpha);
+    void HideClearFader();
 
     std::vector<Engine::Ref<Obstacle>> obstaclesActive, movingObstaclesInactive;
     std::vector<Engine::Ref<Engine::Entity>> staticObstaclesActive, staticObstaclesInactive;

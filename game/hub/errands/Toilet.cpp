@@ -168,6 +168,8 @@ void WCController::Spawn() {
         OnTaskCompleted();
         return;
     }
+    entity->SetName("ToiletVisitor");  // one at a time: the name a tester taps
+    Engine::Log::Info("The toilet visitor comes");
     visitor->InitMiniGame(m_personType);
     visitor->StartMove(m_wayPoints);
     Activate(visitor);
@@ -226,6 +228,7 @@ void WCController::Leave() {
     m_step = {};
     if (WCPatients* visitor = m_curentPatients.Get()) visitor->EndedTask();
     m_curentPatients = nullptr;
+    Engine::Log::Info("The toilet visitor has gone");
     OnTaskCompleted();
 }
 
