@@ -5,6 +5,8 @@
 // batching consecutive items that share a texture and clip. Afterwards it raises visibility
 // changes on renderers.
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -17,12 +19,14 @@ namespace Engine {
 
 class Camera;
 class Renderer;
+class Texture;
 
 struct RenderStats {
     int cameras = 0;
     int items = 0;      // draw items submitted, over all cameras and the overlay
     int drawCalls = 0;  // SDL_RenderGeometry calls
     int triangles = 0;
+    int sizedCopies = 0;  // software renderer: textures made at the size they are drawn this frame
 };
 
 class RenderSystem {
@@ -45,9 +49,50 @@ private:
     // Projects and draws the sorted queue. With a camera, vertices are world points; without,
     // screen pixels.
     void DrawQueue(SDL_Renderer* renderer, const Camera* camera, int targetWidth, int targetHeight, const Rect& area);
-    void Flush(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item, int targetHeight, const Rect& area);
+    void Flush(SDL_Renderer* renderer, SDL_Texture* texture, Texture* source, const DrawItem& item, int targetHeight,
+               const Rect& area);
     void SplitAlongScreenDiagonal(int (&quad)[6], bool textured) const;
-    bool OpaqueUprightRects() const;
+    bool UprightRects(bool textured) const;
+    // Software renderer: each upright textured rectangle copied from a texture made at its
+    // drawn size, so the copy is a plain blit (scaling copies allocate and convert the whole
+    // source texture on every draw).
+    void CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Texture& source);
+    // The copy of `from` at width x height on the renderer (null when it cannot be made), and
+    // whether it is opaque all over.
+    SDL_Texture* SizedTexture(SDL_Renderer* renderer, Texture& source, const int (&from)[4], int width, int height,
+                              bool& opaque);
+    // Whether the rectangle of the texture is opaque all over (remembered per version).
+    bool Opaque(const Texture& texture, const int (&from)[4]);
+    void DropUnusedSizedTextures();
+
+    struct SizedKey {
+        int texture;  // instance id of the source
+        uint64_t version;
+        int x, y, w, h;  // source texels, from the top-left
+        int width, height;
+        bool operator==(const SizedKey&) const = default;
+    };
+    struct SizedKeyHash {
+        size_t operator()(const SizedKey& k) const;
+    };
+    struct Sized {
+        std::shared_ptr<Texture> texture;
+        uint64_t lastUsed = 0;
+        int framesUsed = 0;      // frames in a row it was drawn
+        bool rasterized = false; // made from the vector document rather than stretched
+        bool opaque = false;
+    };
+    struct Opacity {
+        uint64_t version;
+        int x, y, w, h;
+        bool opaque;
+        uint64_t lastUsed;
+    };
+    std::unordered_map<int, Opacity> opacity_;  // by texture instance id
+    std::unordered_map<SizedKey, Sized, SizedKeyHash> sized_;
+    size_t sizedPixels_ = 0;
+    SDL_Renderer* softwareChecked_ = nullptr;
+    bool software_ = false;
 
     RenderQueue queue_;
     struct Vertex {

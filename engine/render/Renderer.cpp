@@ -65,7 +65,7 @@ SortKey Renderer::MakeSortKey(const Camera& camera) const {
     SortKey key;
     key.layer = SortingLayerIndex();
     key.order = sortingOrder_;
-    key.distance = camera.SortDistance(GetBounds().center);
+    key.distance = camera.SortDistance(cullBounds_ ? cullBounds_->center : GetBounds().center);
     key.sequence = sequence_;
     SortingGroup* group = SortingGroup::EnabledCount() > 0 ? OutermostSortingGroup(GetEntity()) : nullptr;
     if (group) {

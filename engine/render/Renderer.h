@@ -80,6 +80,7 @@ private:
     uint64_t sequence_;
     bool visible_ = false;
     uint64_t drawnInFrame_ = 0;  // the render system's frame that last drew it
+    const Bounds* cullBounds_ = nullptr;  // while the render system collects it: the bounds it culled by
     size_t enabledIndex_ = SIZE_MAX;
     Event<bool> visibilityChanged_;
 };
