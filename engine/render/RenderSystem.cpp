@@ -49,6 +49,19 @@ constexpr int kSteadyFrames = 3;
 // Copies at least this large are blitted without blending when every texel is opaque.
 constexpr int kOpaqueCopyPixels = 64;
 
+// Multiplies every texel by the tint (RGBA, red highest), as drawing with it would.
+void MultiplyTint(Texture& texture, uint32_t tint) {
+    if (tint == 0xFFFFFFFFu) return;
+    const unsigned k[4] = {tint >> 24, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF};
+    auto& pixels = texture.MutablePixels();
+    for (size_t at = 0; at < pixels.size(); at += 4)
+        for (int c = 0; c < 4; ++c) {
+            const unsigned x = pixels[at + c] * k[c] + 128;
+            pixels[at + c] = static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
+        }
+    texture.Apply();
+}
+
 bool OpaqueTexels(const Texture& texture, const int (&from)[4]) {
     const auto& pixels = texture.Pixels();
     for (int y = from[1]; y < from[1] + from[3]; ++y)
@@ -59,7 +72,8 @@ bool OpaqueTexels(const Texture& texture, const int (&from)[4]) {
     return true;
 }
 
-// The source rectangle (x, y from the top-left, in texels) stretched to width x height.
+// The source rectangle (x, y from the top-left, in texels) stretched to width x height (at
+// its own size, copied texel for texel).
 std::shared_ptr<Texture> Stretched(const Texture& source, const int (&from)[4], int width, int height) {
     auto out = std::make_shared<Texture>(width, height, source.GetName());
     out->SetFilterMode(source.GetFilterMode());
@@ -70,8 +84,9 @@ std::shared_ptr<Texture> Stretched(const Texture& source, const int (&from)[4], 
     SDL_Rect rect{from[0], from[1], from[2], from[3]};
     int rc = -1;
     if (src && dst)
-        rc = source.GetFilterMode() == FilterMode::Point ? SDL_SoftStretch(src, &rect, dst, nullptr)
-                                                         : SDL_SoftStretchLinear(src, &rect, dst, nullptr);
+        rc = source.GetFilterMode() == FilterMode::Point || (from[2] == width && from[3] == height)
+                 ? SDL_SoftStretch(src, &rect, dst, nullptr)
+                 : SDL_SoftStretchLinear(src, &rect, dst, nullptr);
     if (src) SDL_FreeSurface(src);
     if (dst) SDL_FreeSurface(dst);
     if (rc != 0) return nullptr;
@@ -361,7 +376,7 @@ bool RenderSystem::UprightRects(bool textured) const {
 
 size_t RenderSystem::SizedKeyHash::operator()(const SizedKey& k) const {
     size_t h = std::hash<uint64_t>()(k.version) ^ (static_cast<size_t>(static_cast<unsigned>(k.texture)) * 0x9E3779B97F4A7C15ull);
-    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = (h ^ static_cast<size_t>(static_cast<unsigned>(v))) * 0x100000001B3ull;
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, static_cast<int>(k.tint)}) h = (h ^ static_cast<size_t>(static_cast<unsigned>(v))) * 0x100000001B3ull;
     return h;
 }
 
@@ -375,8 +390,8 @@ bool RenderSystem::Opaque(const Texture& texture, const int (&from)[4]) {
 }
 
 SDL_Texture* RenderSystem::SizedTexture(SDL_Renderer* renderer, Texture& source, const int (&from)[4], int width,
-                                        int height, bool& opaque) {
-    const SizedKey key{source.GetInstanceID(), source.Version(), from[0], from[1], from[2], from[3], width, height};
+                                        int height, uint32_t tint, bool& opaque) {
+    const SizedKey key{source.GetInstanceID(), source.Version(), from[0], from[1], from[2], from[3], width, height, tint};
     auto [it, made] = sized_.try_emplace(key);
     Sized& entry = it->second;
     if (entry.lastUsed + 1 == frame_) ++entry.framesUsed;
@@ -390,6 +405,7 @@ SDL_Texture* RenderSystem::SizedTexture(SDL_Renderer* renderer, Texture& source,
     }
     if (!fresh && !entry.texture) fresh = Stretched(source, from, width, height);
     if (fresh) {
+        MultiplyTint(*fresh, tint);
         if (entry.texture) sizedPixels_ -= static_cast<size_t>(width) * static_cast<size_t>(height);
         entry.texture = std::move(fresh);
         sizedPixels_ += static_cast<size_t>(width) * static_cast<size_t>(height);
@@ -436,25 +452,23 @@ void RenderSystem::CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Textu
         SDL_Texture* copy = texture;
         const SDL_Rect whole{from[0], from[1], from[2], from[3]};
         const SDL_Rect* part = &whole;
+        if (tl.a == 0) continue;  // blends to what is there
+        const uint32_t tint = static_cast<uint32_t>(tl.r) << 24 | static_cast<uint32_t>(tl.g) << 16 |
+                              static_cast<uint32_t>(tl.b) << 8 | tl.a;
         bool opaque = false;
-        if (from[2] != width || from[3] != height) {
-            copy = SizedTexture(renderer, source, from, width, height, opaque);
+        if (from[2] != width || from[3] != height || tint != 0xFFFFFFFFu) {
+            copy = SizedTexture(renderer, source, from, width, height, tint, opaque);
             part = nullptr;
             if (!copy) continue;
-        } else if (width * height >= kOpaqueCopyPixels && tl.a == 255) {
+        } else if (width * height >= kOpaqueCopyPixels) {
             opaque = Opaque(source, from);
         }
         // Opaque texels over anything are themselves: copied, not blended.
-        opaque = opaque && tl.a == 255;
         if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(copy, tl.r, tl.g, tl.b);
-        SDL_SetTextureAlphaMod(copy, tl.a);
         const SDL_FRect to{tl.x, tl.y, static_cast<float>(width), static_cast<float>(height)};
         SDL_RenderCopyF(renderer, copy, part, &to);
         if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void RenderSystem::Flush(SDL_Renderer* renderer, SDL_Texture* texture, Texture* source, const DrawItem& item,

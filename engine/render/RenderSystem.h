@@ -54,13 +54,15 @@ private:
     void SplitAlongScreenDiagonal(int (&quad)[6], bool textured) const;
     bool UprightRects(bool textured) const;
     // Software renderer: each upright textured rectangle copied from a texture made at its
-    // drawn size, so the copy is a plain blit (scaling copies allocate and convert the whole
-    // source texture on every draw).
+    // drawn size with its tint multiplied in, so the copy is a plain blit (scaling copies
+    // allocate and convert the whole source texture on every draw, and tinted ones blend
+    // several times slower than plain ones).
     void CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Texture& source);
-    // The copy of `from` at width x height on the renderer (null when it cannot be made), and
-    // whether it is opaque all over.
+    // The copy of `from` at width x height with the tint (RGBA, 8 bits each, red highest)
+    // multiplied in, on the renderer (null when it cannot be made), and whether it is opaque
+    // all over.
     SDL_Texture* SizedTexture(SDL_Renderer* renderer, Texture& source, const int (&from)[4], int width, int height,
-                              bool& opaque);
+                              uint32_t tint, bool& opaque);
     // Whether the rectangle of the texture is opaque all over (remembered per version).
     bool Opaque(const Texture& texture, const int (&from)[4]);
     void DropUnusedSizedTextures();
@@ -70,6 +72,7 @@ private:
         uint64_t version;
         int x, y, w, h;  // source texels, from the top-left
         int width, height;
+        uint32_t tint;
         bool operator==(const SizedKey&) const = default;
     };
     struct SizedKeyHash {

@@ -107,7 +107,7 @@ std::shared_ptr<Sprite> HalvesSprite() {
     return Sprite::Create(texture, options);
 }
 
-TEST(SizedCopies, AScaledSpriteIsCopiedFromATextureMadeAtItsSizeOnceWhileItKeepsIt) {
+TEST(SizedCopies, AScaledOrTintedSpriteIsCopiedFromATextureMadeForItOnceWhileItKeepsIt) {
     Scene2D scene;
     auto& r = AddSprite("halves", HalvesSprite(), {0, 0, 0});
     const auto copies = [&] { return scene.display->GetRenderSystem().LastFrameStats().sizedCopies; };
@@ -120,7 +120,10 @@ TEST(SizedCopies, AScaledSpriteIsCopiedFromATextureMadeAtItsSizeOnceWhileItKeeps
     EXPECT_EQ(copies(), 0) << "the copy is kept";
     r.SetColor({1, 1, 1, 0.5f});
     scene.harness.Step();
-    EXPECT_EQ(copies(), 0) << "a tint needs no other copy";
+    EXPECT_EQ(copies(), 1) << "the tint is multiplied into a copy of its own";
+    EXPECT_TRUE(Near(scene.Pixel(151, 120), {128, 0, 0, 255}));
+    scene.harness.Step();
+    EXPECT_EQ(copies(), 0);
     EXPECT_TRUE(Near(scene.Pixel(151, 120), {128, 0, 0, 255}));
     r.GetTransform().SetLocalScale({2, 2, 1});
     scene.harness.Step();
