@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -96,7 +97,7 @@ std::shared_ptr<Texture> Stretched(const Texture& source, const int (&from)[4], 
 
 }  // namespace
 
-void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHeight) {
+void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHeight, SDL_Surface* screen) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == offsetof(SDL_Vertex, color) &&
                       offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord),
                   "batch vertices are handed to SDL as they are");
@@ -104,6 +105,7 @@ void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHei
     if (!renderer || !drawing_) return;
     visible_.clear();
     frame_ = ++framesDrawn;
+    screen_ = screen && screen->format->format == SDL_PIXELFORMAT_RGBA32 ? screen : nullptr;
     if (renderer != softwareChecked_) {
         SDL_RendererInfo info;
         software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -357,7 +359,7 @@ void RenderSystem::SplitAlongScreenDiagonal(int (&quad)[6], bool textured) const
 // Whether the batch is nothing but upright rectangles of one colour each, every one split as
 // SplitAlongScreenDiagonal leaves it (top-left, top-right, bottom-right; top-left,
 // bottom-right, bottom-left): textured, with the texture upright on each; untextured, opaque.
-bool RenderSystem::UprightRects(bool textured) const {
+bool RenderSystem::UprightRects(bool textured, bool anyAlpha) const {
     if (batchIndices_.empty() || batchIndices_.size() % 6 != 0) return false;
     for (size_t i = 0; i < batchIndices_.size(); i += 6) {
         const int* q = &batchIndices_[i];
@@ -368,7 +370,7 @@ bool RenderSystem::UprightRects(bool textured) const {
         for (const Vertex* v : {&tr, &br, &bl})
             if (v->r != tl.r || v->g != tl.g || v->b != tl.b || v->a != tl.a) return false;
         if (textured ? tl.u != bl.u || tr.u != br.u || tl.v != tr.v || bl.v != br.v || !(tl.u < tr.u) || !(tl.v < bl.v)
-                     : tl.a != 255)
+                     : tl.a != 255 && !anyAlpha)
             return false;
     }
     return true;
@@ -435,7 +437,66 @@ void RenderSystem::DropUnusedSizedTextures() {
     std::erase_if(opacity_, [&](const auto& known) { return known.second.lastUsed + kKeepSizedFrames < frame_; });
 }
 
-void RenderSystem::CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Texture& source) {
+void RenderSystem::BlendOntoScreen(const std::uint8_t* texels, int width, int height, int pitch, int x, int y,
+                                   bool opaque, const SDL_Rect& clip) {
+    SDL_Rect area{0, 0, screen_->w, screen_->h};
+    SDL_IntersectRect(&area, &clip, &area);
+    const int x0 = std::max(x, area.x), x1 = std::min(x + width, area.x + area.w);
+    const int y0 = std::max(y, area.y), y1 = std::min(y + height, area.y + area.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    auto* rows = static_cast<std::uint8_t*>(screen_->pixels);
+    for (int row = y0; row < y1; ++row) {
+        const std::uint8_t* from = texels + (static_cast<size_t>(row - y) * pitch + (x0 - x)) * 4;
+        std::uint8_t* to = rows + static_cast<size_t>(row) * screen_->pitch + static_cast<size_t>(x0) * 4;
+        if (opaque) {
+            std::memcpy(to, from, static_cast<size_t>(x1 - x0) * 4);
+            continue;
+        }
+        // As SDL blends: colour = source * a + destination * (1 - a), alpha = a + destination * (1 - a).
+        for (int n = x1 - x0; n > 0; --n, from += 4, to += 4) {
+            const unsigned a = from[3];
+            if (a == 0) continue;
+            if (a == 255) {
+                std::memcpy(to, from, 4);
+                continue;
+            }
+            const unsigned keep = 255 - a;
+            for (int c = 0; c < 3; ++c) {
+                const unsigned v = from[c] * a + to[c] * keep + 128;
+                to[c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+            }
+            const unsigned v = to[3] * keep + 128;
+            to[3] = static_cast<std::uint8_t>(a + ((v + (v >> 8)) >> 8));
+        }
+    }
+}
+
+void RenderSystem::FillOntoScreen(SDL_Renderer* renderer, const SDL_Rect& clip) {
+    SDL_RenderFlush(renderer);
+    std::vector<std::uint8_t>& row = fillRow_;
+    for (size_t i = 0; i < batchIndices_.size(); i += 6) {
+        const Vertex& tl = batchVertices_[static_cast<size_t>(batchIndices_[i])];
+        const Vertex& br = batchVertices_[static_cast<size_t>(batchIndices_[i + 2])];
+        // As SDL's software renderer places a filled rectangle: corner and size cut to whole pixels.
+        const int width = static_cast<int>(br.x - tl.x), height = static_cast<int>(br.y - tl.y);
+        if (width <= 0 || height <= 0 || tl.a == 0) continue;
+        row.resize(static_cast<size_t>(width) * 4);
+        for (size_t at = 0; at < row.size(); at += 4) {
+            row[at] = tl.r;
+            row[at + 1] = tl.g;
+            row[at + 2] = tl.b;
+            row[at + 3] = tl.a;
+        }
+        const SDL_Rect at{static_cast<int>(tl.x), static_cast<int>(tl.y), width, height};
+        for (int y = 0; y < height; ++y)
+            BlendOntoScreen(row.data(), width, 1, width, at.x, at.y + y, tl.a == 255, clip);
+    }
+}
+
+void RenderSystem::CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Texture& source, const SDL_Rect& clip) {
+    // What SDL still holds lands first, then ours in order.
+    const bool direct = screen_ && SDL_GetRenderTarget(renderer) == nullptr;
+    if (direct) SDL_RenderFlush(renderer);
     const float tw = static_cast<float>(source.Width()), th = static_cast<float>(source.Height());
     for (size_t i = 0; i < batchIndices_.size(); i += 6) {
         const Vertex& tl = batchVertices_[static_cast<size_t>(batchIndices_[i])];
@@ -456,12 +517,23 @@ void RenderSystem::CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Textu
         const uint32_t tint = static_cast<uint32_t>(tl.r) << 24 | static_cast<uint32_t>(tl.g) << 16 |
                               static_cast<uint32_t>(tl.b) << 8 | tl.a;
         bool opaque = false;
+        const Texture* texels = &source;
         if (from[2] != width || from[3] != height || tint != 0xFFFFFFFFu) {
             copy = SizedTexture(renderer, source, from, width, height, tint, opaque);
             part = nullptr;
             if (!copy) continue;
+            texels = sized_.find(SizedKey{source.GetInstanceID(), source.Version(), from[0], from[1], from[2], from[3],
+                                          width, height, tint})->second.texture.get();
         } else if (width * height >= kOpaqueCopyPixels) {
             opaque = Opaque(source, from);
+        }
+        if (direct) {
+            // Where SDL's software renderer would put the copy: its corner cut to whole pixels.
+            const int at[2] = {static_cast<int>(tl.x), static_cast<int>(tl.y)};
+            const std::uint8_t* first = texels->Pixels().data();
+            if (part) first += (static_cast<size_t>(from[1]) * texels->Width() + from[0]) * 4;
+            BlendOntoScreen(first, width, height, texels->Width(), at[0], at[1], opaque, clip);
+            continue;
         }
         // Opaque texels over anything are themselves: copied, not blended.
         if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
@@ -480,7 +552,9 @@ void RenderSystem::Flush(SDL_Renderer* renderer, SDL_Texture* texture, Texture* 
     // Opaque colour needs no blending, and SDL's software renderer blends every rectangle it
     // fills for geometry: fill upright opaque rectangles directly, without blending. The same
     // picture, many times faster.
-    const bool opaqueRects = !texture && UprightRects(false);
+    const bool direct = screen_ && SDL_GetRenderTarget(renderer) == nullptr;
+    const bool directRects = !texture && direct && UprightRects(false, true);
+    const bool opaqueRects = !texture && !directRects && UprightRects(false);
     // Render targets keep their pixels on the renderer, not in Pixels(): those stay geometry.
     const bool sizedCopies = software_ && texture && source && !dynamic_cast<RenderTexture*>(source) &&
                              static_cast<size_t>(source->Width()) * static_cast<size_t>(source->Height()) * 4 ==
@@ -491,7 +565,9 @@ void RenderSystem::Flush(SDL_Renderer* renderer, SDL_Texture* texture, Texture* 
         if (clip.width <= 0.0f || clip.height <= 0.0f) return;
         SDL_Rect rect = ToSdl(clip, targetHeight);
         SDL_RenderSetClipRect(renderer, &rect);
-        if (opaqueRects) {
+        if (directRects) {
+            FillOntoScreen(renderer, rect);
+        } else if (opaqueRects) {
             for (size_t i = 0; i < batchIndices_.size(); i += 6) {
                 const Vertex& tl = batchVertices_[static_cast<size_t>(batchIndices_[i])];
                 const Vertex& br = batchVertices_[static_cast<size_t>(batchIndices_[i + 2])];
@@ -500,7 +576,7 @@ void RenderSystem::Flush(SDL_Renderer* renderer, SDL_Texture* texture, Texture* 
                 SDL_RenderFillRectF(renderer, &fill);
             }
         } else if (sizedCopies) {
-            CopySized(renderer, texture, *source);
+            CopySized(renderer, texture, *source, rect);
         } else {
             SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
                                static_cast<int>(batchVertices_.size()), batchIndices_.data(),

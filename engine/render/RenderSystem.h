@@ -13,6 +13,8 @@
 #include "engine/render/RenderQueue.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Engine {
@@ -33,7 +35,9 @@ class RenderSystem {
 public:
     // Draws into the renderer's default target (the window or the headless surface), whose
     // size is screenWidth x screenHeight pixels.
-    void Render(SDL_Renderer* renderer, int screenWidth, int screenHeight);
+    // `screen`, when given, is the software renderer's own surface behind the default target:
+    // copies onto it are blended there directly (SDL's blending is several times slower).
+    void Render(SDL_Renderer* renderer, int screenWidth, int screenHeight, SDL_Surface* screen = nullptr);
 
     // Off: one SDL call per item (benchmarks compare the two).
     void SetBatching(bool on) { batching_ = on; }
@@ -52,12 +56,19 @@ private:
     void Flush(SDL_Renderer* renderer, SDL_Texture* texture, Texture* source, const DrawItem& item, int targetHeight,
                const Rect& area);
     void SplitAlongScreenDiagonal(int (&quad)[6], bool textured) const;
-    bool UprightRects(bool textured) const;
+    // Untextured ones must be opaque unless `anyAlpha`.
+    bool UprightRects(bool textured, bool anyAlpha = false) const;
+    // Fills the batch's rectangles on the screen surface, blending their colours, inside `clip`.
+    void FillOntoScreen(SDL_Renderer* renderer, const SDL_Rect& clip);
     // Software renderer: each upright textured rectangle copied from a texture made at its
     // drawn size with its tint multiplied in, so the copy is a plain blit (scaling copies
     // allocate and convert the whole source texture on every draw, and tinted ones blend
     // several times slower than plain ones).
-    void CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Texture& source);
+    void CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Texture& source, const SDL_Rect& clip);
+    // Blends the texels (RGBA rows, `pitch` texels apart) into the screen surface at (x, y),
+    // inside `clip`; opaque ones are copied.
+    void BlendOntoScreen(const std::uint8_t* texels, int width, int height, int pitch, int x, int y, bool opaque,
+                         const SDL_Rect& clip);
     // The copy of `from` at width x height with the tint (RGBA, 8 bits each, red highest)
     // multiplied in, on the renderer (null when it cannot be made), and whether it is opaque
     // all over.
@@ -95,6 +106,8 @@ private:
     std::unordered_map<SizedKey, Sized, SizedKeyHash> sized_;
     size_t sizedPixels_ = 0;
     SDL_Renderer* softwareChecked_ = nullptr;
+    std::vector<std::uint8_t> fillRow_;
+    SDL_Surface* screen_ = nullptr;  // this frame's, when the default target is drawn here
     bool software_ = false;
 
     RenderQueue queue_;
