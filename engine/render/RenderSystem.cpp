@@ -391,8 +391,8 @@ bool RenderSystem::Opaque(const Texture& texture, const int (&from)[4]) {
     return known.opaque;
 }
 
-SDL_Texture* RenderSystem::SizedTexture(SDL_Renderer* renderer, Texture& source, const int (&from)[4], int width,
-                                        int height, uint32_t tint, bool& opaque) {
+const RenderSystem::Sized* RenderSystem::SizedTexture(Texture& source, const int (&from)[4], int width, int height,
+                                                      uint32_t tint) {
     const SizedKey key{source.GetInstanceID(), source.Version(), from[0], from[1], from[2], from[3], width, height, tint};
     auto [it, made] = sized_.try_emplace(key);
     Sized& entry = it->second;
@@ -419,8 +419,7 @@ SDL_Texture* RenderSystem::SizedTexture(SDL_Renderer* renderer, Texture& source,
         sized_.erase(it);
         return nullptr;
     }
-    opaque = entry.opaque;
-    return entry.texture->GetSdlTexture(renderer);
+    return &entry;
 }
 
 void RenderSystem::DropUnusedSizedTextures() {
@@ -519,11 +518,13 @@ void RenderSystem::CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Textu
         bool opaque = false;
         const Texture* texels = &source;
         if (from[2] != width || from[3] != height || tint != 0xFFFFFFFFu) {
-            copy = SizedTexture(renderer, source, from, width, height, tint, opaque);
+            const Sized* made = SizedTexture(source, from, width, height, tint);
+            if (!made) continue;
+            texels = made->texture.get();
+            opaque = made->opaque;
             part = nullptr;
-            if (!copy) continue;
-            texels = sized_.find(SizedKey{source.GetInstanceID(), source.Version(), from[0], from[1], from[2], from[3],
-                                          width, height, tint})->second.texture.get();
+            copy = direct ? nullptr : made->texture->GetSdlTexture(renderer);
+            if (!direct && !copy) continue;
         } else if (width * height >= kOpaqueCopyPixels) {
             opaque = Opaque(source, from);
         }

@@ -70,10 +70,9 @@ private:
     void BlendOntoScreen(const std::uint8_t* texels, int width, int height, int pitch, int x, int y, bool opaque,
                          const SDL_Rect& clip);
     // The copy of `from` at width x height with the tint (RGBA, 8 bits each, red highest)
-    // multiplied in, on the renderer (null when it cannot be made), and whether it is opaque
-    // all over.
-    SDL_Texture* SizedTexture(SDL_Renderer* renderer, Texture& source, const int (&from)[4], int width, int height,
-                              uint32_t tint, bool& opaque);
+    // multiplied in; null when it cannot be made.
+    struct Sized;
+    const Sized* SizedTexture(Texture& source, const int (&from)[4], int width, int height, uint32_t tint);
     // Whether the rectangle of the texture is opaque all over (remembered per version).
     bool Opaque(const Texture& texture, const int (&from)[4]);
     void DropUnusedSizedTextures();
