@@ -73,6 +73,8 @@ private:
     void SetVisible(bool visible);
 
     std::string sortingLayer_ = "Default";
+    mutable int layerIndex_ = 0;          // SortingLayerIndex, while the layer list and name stay
+    mutable unsigned layerGeneration_ = 0;
     int sortingOrder_ = 0;
     std::shared_ptr<Material> material_;
     std::shared_ptr<Material> instance_;
