@@ -1,13 +1,17 @@
 // A frame of each authored scene the player stays in, as the game shows it, drawn headless by
 // the software renderer at 1280 x 720: the game boots into the scene (as `dentist --scene
 // NAME` does), runs two seconds so that fades and start-up work are over, then frames are
-// timed. InitScene hands over to the main menu at once: its frames are the start-up's (see
-// startup.cpp). Targets: the main menu under 4 ms a frame, every scene under 8 ms. Counters:
+// timed. Every scene of content/Scenes/build.json is timed but InitScene, which hands over to
+// the main menu at once: its frames are the start-up's (see startup.cpp). Targets: the main menu under 4 ms a frame, every scene under 8 ms. Counters:
 // msDrawing, the display's part of a frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "app/Startup.h"
 #include "engine/core/Runtime.h"
@@ -52,10 +56,22 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
     display.reset();
 }
 
-BENCHMARK_CAPTURE(BM_SceneFrame, MainMenu, std::string("MainMenu"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, Map, std::string("Map"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, ToothScanner, std::string("ToothScanner"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, XRayDifferences, std::string("XRayDifferences"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneFrame, MicrobePharmacy, std::string("MicrobePharmacy"))->Unit(benchmark::kMillisecond);
+// Every scene of the build list but the first (InitScene, the start-up's), in its order.
+const bool registered = [] {
+    std::ifstream in(std::string(DENTIST_SOURCE_DIR) + "/content/Scenes/build.json");
+    const auto list = nlohmann::json::parse(in, nullptr, false);
+    if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array()) {
+        std::fprintf(stderr, "scene_frames: content/Scenes/build.json has no scene list\n");
+        return false;
+    }
+    bool first = true;
+    for (const auto& name : list["scenes"]) {
+        if (!name.is_string() || std::exchange(first, false)) continue;
+        const std::string scene = name.get<std::string>();
+        benchmark::RegisterBenchmark(("BM_SceneFrame/" + scene).c_str(), BM_SceneFrame, scene)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace

@@ -252,7 +252,8 @@ void Display::HandleWindowEvent(const SDL_Event& event) {
 
 void Display::Render() {
     SDL_SetRenderTarget(renderer_, nullptr);
-    renderSystem_.Render(renderer_, width_, height_);
+    // Headless, the screen is a surface of ours: copies may be blended straight into it.
+    renderSystem_.Render(renderer_, width_, height_, headless_ ? surface_ : nullptr);
 }
 
 void Display::Present() {

@@ -47,6 +47,9 @@ struct TextStyle {
     int wrapWidth = 0;
 };
 
+// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(std::string& out, char32_t code);
+
 // A texture holding the text in the colour; transparent around the glyphs. Null (logged) when
 // the font is missing; an empty text gives a 1x1 transparent texture.
 std::shared_ptr<Texture> RenderText(std::string_view utf8, const TextStyle& style = {});

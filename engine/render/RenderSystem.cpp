@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -38,9 +40,64 @@ bool SameVertex(const V& a, const V& b) {
 // the next one.
 uint64_t framesDrawn = 0;
 
+// Sized copies not drawn for this many frames are dropped; past the pixel budget, every one
+// not drawn in the frame is.
+constexpr uint64_t kKeepSizedFrames = 3;
+constexpr size_t kSizedPixelBudget = size_t{16} << 20;
+// A vector texture drawn at one size for this many frames in a row is rasterized at that
+// size; sizes that change from frame to frame (a pulse) are stretched from its pixels.
+constexpr int kSteadyFrames = 3;
+// Copies at least this large are blitted without blending when every texel is opaque.
+constexpr int kOpaqueCopyPixels = 64;
+
+// Multiplies every texel by the tint (RGBA, red highest), as drawing with it would.
+void MultiplyTint(Texture& texture, uint32_t tint) {
+    if (tint == 0xFFFFFFFFu) return;
+    const unsigned k[4] = {tint >> 24, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF, tint & 0xFF};
+    auto& pixels = texture.MutablePixels();
+    for (size_t at = 0; at < pixels.size(); at += 4)
+        for (int c = 0; c < 4; ++c) {
+            const unsigned x = pixels[at + c] * k[c] + 128;
+            pixels[at + c] = static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
+        }
+    texture.Apply();
+}
+
+bool OpaqueTexels(const Texture& texture, const int (&from)[4]) {
+    const auto& pixels = texture.Pixels();
+    for (int y = from[1]; y < from[1] + from[3]; ++y)
+        for (size_t at = (static_cast<size_t>(y) * texture.Width() + from[0]) * 4 + 3,
+                    end = at + static_cast<size_t>(from[2]) * 4;
+             at < end; at += 4)
+            if (pixels[at] != 255) return false;
+    return true;
+}
+
+// The source rectangle (x, y from the top-left, in texels) stretched to width x height (at
+// its own size, copied texel for texel).
+std::shared_ptr<Texture> Stretched(const Texture& source, const int (&from)[4], int width, int height) {
+    auto out = std::make_shared<Texture>(width, height, source.GetName());
+    out->SetFilterMode(source.GetFilterMode());
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source.Pixels().data()), source.Width(),
+                                                          source.Height(), 32, source.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(out->MutablePixels().data(), width, height, 32, width * 4,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect rect{from[0], from[1], from[2], from[3]};
+    int rc = -1;
+    if (src && dst)
+        rc = source.GetFilterMode() == FilterMode::Point || (from[2] == width && from[3] == height)
+                 ? SDL_SoftStretch(src, &rect, dst, nullptr)
+                 : SDL_SoftStretchLinear(src, &rect, dst, nullptr);
+    if (src) SDL_FreeSurface(src);
+    if (dst) SDL_FreeSurface(dst);
+    if (rc != 0) return nullptr;
+    out->Apply();
+    return out;
+}
+
 }  // namespace
 
-void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHeight) {
+void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHeight, SDL_Surface* screen) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == offsetof(SDL_Vertex, color) &&
                       offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord),
                   "batch vertices are handed to SDL as they are");
@@ -48,6 +105,14 @@ void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHei
     if (!renderer || !drawing_) return;
     visible_.clear();
     frame_ = ++framesDrawn;
+    screen_ = screen && screen->format->format == SDL_PIXELFORMAT_RGBA32 ? screen : nullptr;
+    if (renderer != softwareChecked_) {
+        SDL_RendererInfo info;
+        software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        softwareChecked_ = renderer;
+        sized_.clear();
+        sizedPixels_ = 0;
+    }
 
     std::vector<Camera*> cameras = Camera::AllCameras();
     // Target-texture cameras first, so the screen's cameras can show what they drew.
@@ -83,18 +148,16 @@ void RenderSystem::Render(SDL_Renderer* renderer, int screenWidth, int screenHei
                   Rect(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    DropUnusedSizedTextures();
 
     // Visibility: raised after drawing so that callbacks see a finished frame. Each renderer
     // drawn this frame is in visible_ once and carries this frame's stamp.
-    std::vector<Ref<Renderer>> now;
-    now.reserve(visible_.size());
-    for (auto& ref : visible_)
-        if (ref.Get()) now.push_back(ref);
+    std::erase_if(visible_, [](const Ref<Renderer>& ref) { return !ref.Get(); });
     for (auto& ref : wasVisible_)
         if (Renderer* r = ref.Get(); r && r->visible_ && r->drawnInFrame_ != frame_) r->SetVisible(false);
-    for (auto& ref : now)
+    std::swap(wasVisible_, visible_);  // visible_ is emptied as the next frame starts
+    for (auto& ref : wasVisible_)
         if (Renderer* r = ref.Get()) r->SetVisible(true);
-    wasVisible_ = std::move(now);
 }
 
 void RenderSystem::RenderCamera(SDL_Renderer* renderer, Camera& camera, int screenWidth, int screenHeight) {
@@ -123,13 +186,17 @@ void RenderSystem::RenderCamera(SDL_Renderer* renderer, Camera& camera, int scre
     const auto planes = camera.FrustumPlanes();
     for (Renderer* r : Renderer::Enabled()) {
         if (!r->IsActiveAndEnabled() || !camera.SeesLayer(r->GetEntity().GetLayer())) continue;
-        if (!Camera::TestPlanesAABB(planes, r->GetBounds())) continue;
+        const Bounds bounds = r->GetBounds();
+        if (!Camera::TestPlanesAABB(planes, bounds)) continue;
+        r->cullBounds_ = &bounds;  // its sort key needs them again
         try {
             r->Collect(camera, queue_);
         } catch (...) {
+            r->cullBounds_ = nullptr;
             LogCurrentException("Renderer '" + r->GetEntity().GetName() + "'");
             continue;
         }
+        r->cullBounds_ = nullptr;
         if (r->drawnInFrame_ != frame_) {
             r->drawnInFrame_ = frame_;
             visible_.emplace_back(r);
@@ -162,6 +229,7 @@ void RenderSystem::DrawQueue(SDL_Renderer* renderer, const Camera* camera, int t
     batchVertices_.clear();
     batchIndices_.clear();
     SDL_Texture* batchTexture = nullptr;
+    Texture* batchSource = nullptr;
     const DrawItem* batchItem = nullptr;
 
     for (const auto& entry : queue_.Entries()) {
@@ -172,10 +240,11 @@ void RenderSystem::DrawQueue(SDL_Renderer* renderer, const Camera* camera, int t
         bool compatible = batchItem && batching_ && texture == batchTexture && item.clip == batchItem->clip &&
                           (item.clip == ClipMode::None || item.clipRect == batchItem->clipRect);
         if (!compatible && batchItem) {
-            Flush(renderer, batchTexture, *batchItem, targetHeight, area);
+            Flush(renderer, batchTexture, batchSource, *batchItem, targetHeight, area);
         }
         if (!compatible) {
             batchTexture = texture;
+            batchSource = item.texture;
             batchItem = &item;
         }
         const int base = static_cast<int>(batchVertices_.size());
@@ -216,7 +285,7 @@ void RenderSystem::DrawQueue(SDL_Renderer* renderer, const Camera* camera, int t
         }
         for (; i < entry.indexCount; ++i) batchIndices_.push_back(base + static_cast<int>(entryIndices[i]));
     }
-    if (batchItem) Flush(renderer, batchTexture, *batchItem, targetHeight, area);
+    if (batchItem) Flush(renderer, batchTexture, batchSource, *batchItem, targetHeight, area);
 }
 
 // SDL's software renderer copies a pair of triangles as one rectangle (a blit, many times
@@ -225,8 +294,11 @@ void RenderSystem::DrawQueue(SDL_Renderer* renderer, const Camera* camera, int t
 // split along the other diagonal: re-split them, when the texture is also upright on them (the
 // blit cannot turn or mirror it). The picture is the same.
 void RenderSystem::SplitAlongScreenDiagonal(int (&quad)[6], bool textured) const {
+    // A quad as RenderQueue::SubmitQuad gives it has four corners of its own: nothing to merge.
+    const bool submitted = quad[1] == quad[0] + 1 && quad[2] == quad[0] + 2 && quad[3] == quad[0] &&
+                           quad[4] == quad[0] + 2 && quad[5] == quad[0] + 3;
     // Copies of a corner (meshes that give each triangle its own vertices) count as the corner.
-    for (int k = 1; k < 6; ++k)
+    for (int k = submitted ? 6 : 1; k < 6; ++k)
         for (int j = 0; j < k; ++j)
             if (quad[j] != quad[k] && SameVertex(batchVertices_[static_cast<size_t>(quad[j])],
                                                  batchVertices_[static_cast<size_t>(quad[k])])) {
@@ -284,10 +356,10 @@ void RenderSystem::SplitAlongScreenDiagonal(int (&quad)[6], bool textured) const
     std::copy(split, split + 6, quad);
 }
 
-// Whether the batch is nothing but opaque upright rectangles of one colour each, every one split
-// as SplitAlongScreenDiagonal leaves it (top-left, top-right, bottom-right; top-left,
-// bottom-right, bottom-left).
-bool RenderSystem::OpaqueUprightRects() const {
+// Whether the batch is nothing but upright rectangles of one colour each, every one split as
+// SplitAlongScreenDiagonal leaves it (top-left, top-right, bottom-right; top-left,
+// bottom-right, bottom-left): textured, with the texture upright on each; untextured, opaque.
+bool RenderSystem::UprightRects(bool textured, bool anyAlpha) const {
     if (batchIndices_.empty() || batchIndices_.size() % 6 != 0) return false;
     for (size_t i = 0; i < batchIndices_.size(); i += 6) {
         const int* q = &batchIndices_[i];
@@ -297,13 +369,183 @@ bool RenderSystem::OpaqueUprightRects() const {
         if (tl.x != bl.x || tr.x != br.x || tl.y != tr.y || bl.y != br.y || !(tl.x < tr.x) || !(tl.y < bl.y)) return false;
         for (const Vertex* v : {&tr, &br, &bl})
             if (v->r != tl.r || v->g != tl.g || v->b != tl.b || v->a != tl.a) return false;
-        if (tl.a != 255) return false;
+        if (textured ? tl.u != bl.u || tr.u != br.u || tl.v != tr.v || bl.v != br.v || !(tl.u < tr.u) || !(tl.v < bl.v)
+                     : tl.a != 255 && !anyAlpha)
+            return false;
     }
     return true;
 }
 
-void RenderSystem::Flush(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item, int targetHeight,
-                         const Rect& area) {
+size_t RenderSystem::SizedKeyHash::operator()(const SizedKey& k) const {
+    size_t h = std::hash<uint64_t>()(k.version) ^ (static_cast<size_t>(static_cast<unsigned>(k.texture)) * 0x9E3779B97F4A7C15ull);
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, static_cast<int>(k.tint)}) h = (h ^ static_cast<size_t>(static_cast<unsigned>(v))) * 0x100000001B3ull;
+    return h;
+}
+
+bool RenderSystem::Opaque(const Texture& texture, const int (&from)[4]) {
+    Opacity& known = opacity_[texture.GetInstanceID()];
+    if (known.version != texture.Version() || known.x != from[0] || known.y != from[1] || known.w != from[2] ||
+        known.h != from[3])
+        known = {texture.Version(), from[0], from[1], from[2], from[3], OpaqueTexels(texture, from), 0};
+    known.lastUsed = frame_;
+    return known.opaque;
+}
+
+const RenderSystem::Sized* RenderSystem::SizedTexture(Texture& source, const int (&from)[4], int width, int height,
+                                                      uint32_t tint) {
+    const SizedKey key{source.GetInstanceID(), source.Version(), from[0], from[1], from[2], from[3], width, height, tint};
+    auto [it, made] = sized_.try_emplace(key);
+    Sized& entry = it->second;
+    if (entry.lastUsed + 1 == frame_) ++entry.framesUsed;
+    else if (entry.lastUsed != frame_) entry.framesUsed = 1;
+    entry.lastUsed = frame_;
+    const bool whole = from[0] == 0 && from[1] == 0 && from[2] == source.Width() && from[3] == source.Height();
+    std::shared_ptr<Texture> fresh;
+    if (!entry.rasterized && whole && source.IsVector() && entry.framesUsed >= kSteadyFrames) {
+        entry.rasterized = true;  // tried once, made or not
+        fresh = source.RasterizedAt(width, height);
+    }
+    if (!fresh && !entry.texture) fresh = Stretched(source, from, width, height);
+    if (fresh) {
+        MultiplyTint(*fresh, tint);
+        if (entry.texture) sizedPixels_ -= static_cast<size_t>(width) * static_cast<size_t>(height);
+        entry.texture = std::move(fresh);
+        sizedPixels_ += static_cast<size_t>(width) * static_cast<size_t>(height);
+        const int all[4] = {0, 0, width, height};
+        entry.opaque = width * height >= kOpaqueCopyPixels && OpaqueTexels(*entry.texture, all);
+        ++stats_.sizedCopies;
+    }
+    if (!entry.texture) {
+        sized_.erase(it);
+        return nullptr;
+    }
+    return &entry;
+}
+
+void RenderSystem::DropUnusedSizedTextures() {
+    const bool overBudget = sizedPixels_ > kSizedPixelBudget;
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        const bool stale = overBudget ? it->second.lastUsed != frame_ : it->second.lastUsed + kKeepSizedFrames < frame_;
+        if (stale) {
+            sizedPixels_ -= static_cast<size_t>(it->first.width) * static_cast<size_t>(it->first.height);
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(opacity_, [&](const auto& known) { return known.second.lastUsed + kKeepSizedFrames < frame_; });
+}
+
+void RenderSystem::BlendOntoScreen(const std::uint8_t* texels, int width, int height, int pitch, int x, int y,
+                                   bool opaque, const SDL_Rect& clip) {
+    SDL_Rect area{0, 0, screen_->w, screen_->h};
+    SDL_IntersectRect(&area, &clip, &area);
+    const int x0 = std::max(x, area.x), x1 = std::min(x + width, area.x + area.w);
+    const int y0 = std::max(y, area.y), y1 = std::min(y + height, area.y + area.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    auto* rows = static_cast<std::uint8_t*>(screen_->pixels);
+    for (int row = y0; row < y1; ++row) {
+        const std::uint8_t* from = texels + (static_cast<size_t>(row - y) * pitch + (x0 - x)) * 4;
+        std::uint8_t* to = rows + static_cast<size_t>(row) * screen_->pitch + static_cast<size_t>(x0) * 4;
+        if (opaque) {
+            std::memcpy(to, from, static_cast<size_t>(x1 - x0) * 4);
+            continue;
+        }
+        // As SDL blends: colour = source * a + destination * (1 - a), alpha = a + destination * (1 - a).
+        for (int n = x1 - x0; n > 0; --n, from += 4, to += 4) {
+            const unsigned a = from[3];
+            if (a == 0) continue;
+            if (a == 255) {
+                std::memcpy(to, from, 4);
+                continue;
+            }
+            const unsigned keep = 255 - a;
+            for (int c = 0; c < 3; ++c) {
+                const unsigned v = from[c] * a + to[c] * keep + 128;
+                to[c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+            }
+            const unsigned v = to[3] * keep + 128;
+            to[3] = static_cast<std::uint8_t>(a + ((v + (v >> 8)) >> 8));
+        }
+    }
+}
+
+void RenderSystem::FillOntoScreen(SDL_Renderer* renderer, const SDL_Rect& clip) {
+    SDL_RenderFlush(renderer);
+    std::vector<std::uint8_t>& row = fillRow_;
+    for (size_t i = 0; i < batchIndices_.size(); i += 6) {
+        const Vertex& tl = batchVertices_[static_cast<size_t>(batchIndices_[i])];
+        const Vertex& br = batchVertices_[static_cast<size_t>(batchIndices_[i + 2])];
+        // As SDL's software renderer places a filled rectangle: corner and size cut to whole pixels.
+        const int width = static_cast<int>(br.x - tl.x), height = static_cast<int>(br.y - tl.y);
+        if (width <= 0 || height <= 0 || tl.a == 0) continue;
+        row.resize(static_cast<size_t>(width) * 4);
+        for (size_t at = 0; at < row.size(); at += 4) {
+            row[at] = tl.r;
+            row[at + 1] = tl.g;
+            row[at + 2] = tl.b;
+            row[at + 3] = tl.a;
+        }
+        const SDL_Rect at{static_cast<int>(tl.x), static_cast<int>(tl.y), width, height};
+        for (int y = 0; y < height; ++y)
+            BlendOntoScreen(row.data(), width, 1, width, at.x, at.y + y, tl.a == 255, clip);
+    }
+}
+
+void RenderSystem::CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Texture& source, const SDL_Rect& clip) {
+    // What SDL still holds lands first, then ours in order.
+    const bool direct = screen_ && SDL_GetRenderTarget(renderer) == nullptr;
+    if (direct) SDL_RenderFlush(renderer);
+    const float tw = static_cast<float>(source.Width()), th = static_cast<float>(source.Height());
+    for (size_t i = 0; i < batchIndices_.size(); i += 6) {
+        const Vertex& tl = batchVertices_[static_cast<size_t>(batchIndices_[i])];
+        const Vertex& br = batchVertices_[static_cast<size_t>(batchIndices_[i + 2])];
+        // The size SDL's software renderer gives a copy: the rectangle's, cut to whole pixels.
+        const int width = static_cast<int>(br.x - tl.x), height = static_cast<int>(br.y - tl.y);
+        if (width <= 0 || height <= 0) continue;
+        const int x0 = std::clamp(static_cast<int>(std::lround(tl.u * tw)), 0, source.Width());
+        const int y0 = std::clamp(static_cast<int>(std::lround(tl.v * th)), 0, source.Height());
+        const int x1 = std::clamp(static_cast<int>(std::lround(br.u * tw)), 0, source.Width());
+        const int y1 = std::clamp(static_cast<int>(std::lround(br.v * th)), 0, source.Height());
+        if (x1 <= x0 || y1 <= y0) continue;
+        const int from[4] = {x0, y0, x1 - x0, y1 - y0};
+        SDL_Texture* copy = texture;
+        const SDL_Rect whole{from[0], from[1], from[2], from[3]};
+        const SDL_Rect* part = &whole;
+        if (tl.a == 0) continue;  // blends to what is there
+        const uint32_t tint = static_cast<uint32_t>(tl.r) << 24 | static_cast<uint32_t>(tl.g) << 16 |
+                              static_cast<uint32_t>(tl.b) << 8 | tl.a;
+        bool opaque = false;
+        const Texture* texels = &source;
+        if (from[2] != width || from[3] != height || tint != 0xFFFFFFFFu) {
+            const Sized* made = SizedTexture(source, from, width, height, tint);
+            if (!made) continue;
+            texels = made->texture.get();
+            opaque = made->opaque;
+            part = nullptr;
+            copy = direct ? nullptr : made->texture->GetSdlTexture(renderer);
+            if (!direct && !copy) continue;
+        } else if (width * height >= kOpaqueCopyPixels) {
+            opaque = Opaque(source, from);
+        }
+        if (direct) {
+            // Where SDL's software renderer would put the copy: its corner cut to whole pixels.
+            const int at[2] = {static_cast<int>(tl.x), static_cast<int>(tl.y)};
+            const std::uint8_t* first = texels->Pixels().data();
+            if (part) first += (static_cast<size_t>(from[1]) * texels->Width() + from[0]) * 4;
+            BlendOntoScreen(first, width, height, texels->Width(), at[0], at[1], opaque, clip);
+            continue;
+        }
+        // Opaque texels over anything are themselves: copied, not blended.
+        if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+        const SDL_FRect to{tl.x, tl.y, static_cast<float>(width), static_cast<float>(height)};
+        SDL_RenderCopyF(renderer, copy, part, &to);
+        if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void RenderSystem::Flush(SDL_Renderer* renderer, SDL_Texture* texture, Texture* source, const DrawItem& item,
+                         int targetHeight, const Rect& area) {
     if (batchIndices_.empty()) {
         batchVertices_.clear();
         return;
@@ -311,13 +553,22 @@ void RenderSystem::Flush(SDL_Renderer* renderer, SDL_Texture* texture, const Dra
     // Opaque colour needs no blending, and SDL's software renderer blends every rectangle it
     // fills for geometry: fill upright opaque rectangles directly, without blending. The same
     // picture, many times faster.
-    const bool opaqueRects = !texture && OpaqueUprightRects();
+    const bool direct = screen_ && SDL_GetRenderTarget(renderer) == nullptr;
+    const bool directRects = !texture && direct && UprightRects(false, true);
+    const bool opaqueRects = !texture && !directRects && UprightRects(false);
+    // Render targets keep their pixels on the renderer, not in Pixels(): those stay geometry.
+    const bool sizedCopies = software_ && texture && source && !dynamic_cast<RenderTexture*>(source) &&
+                             static_cast<size_t>(source->Width()) * static_cast<size_t>(source->Height()) * 4 ==
+                                 source->Pixels().size() &&
+                             UprightRects(true);
     if (opaqueRects) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     auto draw = [&](const Rect& clip) {
         if (clip.width <= 0.0f || clip.height <= 0.0f) return;
         SDL_Rect rect = ToSdl(clip, targetHeight);
         SDL_RenderSetClipRect(renderer, &rect);
-        if (opaqueRects) {
+        if (directRects) {
+            FillOntoScreen(renderer, rect);
+        } else if (opaqueRects) {
             for (size_t i = 0; i < batchIndices_.size(); i += 6) {
                 const Vertex& tl = batchVertices_[static_cast<size_t>(batchIndices_[i])];
                 const Vertex& br = batchVertices_[static_cast<size_t>(batchIndices_[i + 2])];
@@ -325,6 +576,8 @@ void RenderSystem::Flush(SDL_Renderer* renderer, SDL_Texture* texture, const Dra
                 SDL_SetRenderDrawColor(renderer, tl.r, tl.g, tl.b, 255);
                 SDL_RenderFillRectF(renderer, &fill);
             }
+        } else if (sizedCopies) {
+            CopySized(renderer, texture, *source, rect);
         } else {
             SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
                                static_cast<int>(batchVertices_.size()), batchIndices_.data(),

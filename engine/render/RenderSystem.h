@@ -5,31 +5,39 @@
 // batching consecutive items that share a texture and clip. Afterwards it raises visibility
 // changes on renderers.
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/render/RenderQueue.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Engine {
 
 class Camera;
 class Renderer;
+class Texture;
 
 struct RenderStats {
     int cameras = 0;
     int items = 0;      // draw items submitted, over all cameras and the overlay
     int drawCalls = 0;  // SDL_RenderGeometry calls
     int triangles = 0;
+    int sizedCopies = 0;  // software renderer: textures made at the size they are drawn this frame
 };
 
 class RenderSystem {
 public:
     // Draws into the renderer's default target (the window or the headless surface), whose
     // size is screenWidth x screenHeight pixels.
-    void Render(SDL_Renderer* renderer, int screenWidth, int screenHeight);
+    // `screen`, when given, is the software renderer's own surface behind the default target:
+    // copies onto it are blended there directly (SDL's blending is several times slower).
+    void Render(SDL_Renderer* renderer, int screenWidth, int screenHeight, SDL_Surface* screen = nullptr);
 
     // Off: one SDL call per item (benchmarks compare the two).
     void SetBatching(bool on) { batching_ = on; }
@@ -45,9 +53,61 @@ private:
     // Projects and draws the sorted queue. With a camera, vertices are world points; without,
     // screen pixels.
     void DrawQueue(SDL_Renderer* renderer, const Camera* camera, int targetWidth, int targetHeight, const Rect& area);
-    void Flush(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item, int targetHeight, const Rect& area);
+    void Flush(SDL_Renderer* renderer, SDL_Texture* texture, Texture* source, const DrawItem& item, int targetHeight,
+               const Rect& area);
     void SplitAlongScreenDiagonal(int (&quad)[6], bool textured) const;
-    bool OpaqueUprightRects() const;
+    // Untextured ones must be opaque unless `anyAlpha`.
+    bool UprightRects(bool textured, bool anyAlpha = false) const;
+    // Fills the batch's rectangles on the screen surface, blending their colours, inside `clip`.
+    void FillOntoScreen(SDL_Renderer* renderer, const SDL_Rect& clip);
+    // Software renderer: each upright textured rectangle copied from a texture made at its
+    // drawn size with its tint multiplied in, so the copy is a plain blit (scaling copies
+    // allocate and convert the whole source texture on every draw, and tinted ones blend
+    // several times slower than plain ones).
+    void CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Texture& source, const SDL_Rect& clip);
+    // Blends the texels (RGBA rows, `pitch` texels apart) into the screen surface at (x, y),
+    // inside `clip`; opaque ones are copied.
+    void BlendOntoScreen(const std::uint8_t* texels, int width, int height, int pitch, int x, int y, bool opaque,
+                         const SDL_Rect& clip);
+    // The copy of `from` at width x height with the tint (RGBA, 8 bits each, red highest)
+    // multiplied in; null when it cannot be made.
+    struct Sized;
+    const Sized* SizedTexture(Texture& source, const int (&from)[4], int width, int height, uint32_t tint);
+    // Whether the rectangle of the texture is opaque all over (remembered per version).
+    bool Opaque(const Texture& texture, const int (&from)[4]);
+    void DropUnusedSizedTextures();
+
+    struct SizedKey {
+        int texture;  // instance id of the source
+        uint64_t version;
+        int x, y, w, h;  // source texels, from the top-left
+        int width, height;
+        uint32_t tint;
+        bool operator==(const SizedKey&) const = default;
+    };
+    struct SizedKeyHash {
+        size_t operator()(const SizedKey& k) const;
+    };
+    struct Sized {
+        std::shared_ptr<Texture> texture;
+        uint64_t lastUsed = 0;
+        int framesUsed = 0;      // frames in a row it was drawn
+        bool rasterized = false; // made from the vector document rather than stretched
+        bool opaque = false;
+    };
+    struct Opacity {
+        uint64_t version;
+        int x, y, w, h;
+        bool opaque;
+        uint64_t lastUsed;
+    };
+    std::unordered_map<int, Opacity> opacity_;  // by texture instance id
+    std::unordered_map<SizedKey, Sized, SizedKeyHash> sized_;
+    size_t sizedPixels_ = 0;
+    SDL_Renderer* softwareChecked_ = nullptr;
+    std::vector<std::uint8_t> fillRow_;
+    SDL_Surface* screen_ = nullptr;  // this frame's, when the default target is drawn here
+    bool software_ = false;
 
     RenderQueue queue_;
     struct Vertex {

@@ -47,9 +47,16 @@ void Renderer::SetSortingLayerName(std::string name) {
     if (SortingLayers::IndexOf(name) < 0)
         Log::Warning("Renderer: unknown sorting layer '" + name + "'; drawing on \"Default\"");
     sortingLayer_ = std::move(name);
+    layerGeneration_ = 0;
 }
 
-int Renderer::SortingLayerIndex() const { return SortingLayers::IndexOrDefault(sortingLayer_); }
+int Renderer::SortingLayerIndex() const {
+    if (layerGeneration_ != SortingLayers::Generation()) {
+        layerIndex_ = SortingLayers::IndexOrDefault(sortingLayer_);
+        layerGeneration_ = SortingLayers::Generation();
+    }
+    return layerIndex_;
+}
 
 const std::shared_ptr<Material>& Renderer::SharedMaterial() const { return material_ ? material_ : Material::Default(); }
 
@@ -65,7 +72,7 @@ SortKey Renderer::MakeSortKey(const Camera& camera) const {
     SortKey key;
     key.layer = SortingLayerIndex();
     key.order = sortingOrder_;
-    key.distance = camera.SortDistance(GetBounds().center);
+    key.distance = camera.SortDistance(cullBounds_ ? cullBounds_->center : GetBounds().center);
     key.sequence = sequence_;
     SortingGroup* group = SortingGroup::EnabledCount() > 0 ? OutermostSortingGroup(GetEntity()) : nullptr;
     if (group) {

@@ -73,6 +73,8 @@ private:
     void SetVisible(bool visible);
 
     std::string sortingLayer_ = "Default";
+    mutable int layerIndex_ = 0;          // SortingLayerIndex, while the layer list and name stay
+    mutable unsigned layerGeneration_ = 0;
     int sortingOrder_ = 0;
     std::shared_ptr<Material> material_;
     std::shared_ptr<Material> instance_;
@@ -80,6 +82,7 @@ private:
     uint64_t sequence_;
     bool visible_ = false;
     uint64_t drawnInFrame_ = 0;  // the render system's frame that last drew it
+    const Bounds* cullBounds_ = nullptr;  // while the render system collects it: the bounds it culled by
     size_t enabledIndex_ = SIZE_MAX;
     Event<bool> visibilityChanged_;
 };

@@ -10,6 +10,7 @@ std::vector<std::string>& List() {
     static std::vector<std::string> names{"Default"};
     return names;
 }
+unsigned generation = 1;
 }  // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
@@ -23,7 +24,10 @@ void SortingLayers::Set(std::vector<std::string> names) {
     }
     if (std::find(clean.begin(), clean.end(), "Default") == clean.end()) clean.insert(clean.begin(), "Default");
     List() = std::move(clean);
+    ++generation;
 }
+
+unsigned SortingLayers::Generation() { return generation; }
 
 const std::vector<std::string>& SortingLayers::Names() { return List(); }
 

@@ -17,6 +17,8 @@ public:
     static int IndexOf(std::string_view name);
     // Index of the layer, or the index of "Default" when there is no such layer.
     static int IndexOrDefault(std::string_view name);
+    // Changes whenever Set replaces the list: indices taken before another one are stale.
+    static unsigned Generation();
 };
 
 }  // namespace Engine

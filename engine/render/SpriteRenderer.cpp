@@ -202,7 +202,9 @@ void SpriteRenderer::Collect(const Camera& camera, RenderQueue& queue) {
         }
     }
 
-    std::vector<Rect> clips;
+    // Kept between calls: a frame draws thousands of sprites, each needing one or a few.
+    static std::vector<Rect> clips;
+    clips.clear();
     if (maskInteraction_ != SpriteMaskInteraction::None) {
         Rect all;
         bool any = false;

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/SdlLifetime.h"
+#include "engine/render/SvgText.h"
 
 namespace Engine {
 namespace {
@@ -84,56 +87,101 @@ std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> b
     return texture;
 }
 
+namespace {
+
+// The SVG document rasterized at its own size times `scale`, or at width x height when both
+// are > 0, with its texts drawn over it; null (logged) when it does not rasterize.
+SDL_Surface* RasterizeSvg(const std::string& svg, const std::string& what, float scale, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surface = nullptr;
+    if (width > 0 && height > 0) {
+        surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    } else if (scale != 1.0f) {
+        // Read the SVG's own size first so that the scale keeps its proportions.
+        SDL_Surface* natural = IMG_LoadSVG_RW(rw);
+        if (natural) {
+            const double w = std::max(1.0, std::floor(natural->w * static_cast<double>(scale) + 0.5));
+            const double h = std::max(1.0, std::floor(natural->h * static_cast<double>(scale) + 0.5));
+            SDL_FreeSurface(natural);
+            // A scale that asks for more than any screen shows would only exhaust memory.
+            if (!(w <= kMaxTextureSide && h <= kMaxTextureSide)) {
+                SDL_RWclose(rw);
+                Log::Error("Texture: cannot load '" + what + "': scale " + std::to_string(scale) + " makes " +
+                           std::to_string(static_cast<long long>(std::min(w, 1e15))) + "x" +
+                           std::to_string(static_cast<long long>(std::min(h, 1e15))) + " pixels (at most " +
+                           std::to_string(kMaxTextureSide) + " a side)");
+                return nullptr;
+            }
+            SDL_RWseek(rw, 0, RW_SEEK_SET);
+            surface = IMG_LoadSizedSVG_RW(rw, static_cast<int>(w), static_cast<int>(h));
+        }
+    } else {
+        surface = IMG_LoadSVG_RW(rw);
+    }
+    SDL_RWclose(rw);
+    if (!surface) {
+        Log::Error("Texture: cannot load '" + what + "': " + IMG_GetError());
+        return nullptr;
+    }
+    DrawSvgTexts(svg, surface);
+    return surface;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path, float svgScale) {
     detail::QuitSdlAtExit();
-    SDL_Surface* surface = nullptr;
     if (EndsWith(path, ".svg")) {
-        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-        if (!rw) {
-            Log::Error("Texture: cannot open '" + path + "': " + SDL_GetError());
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            Log::Error("Texture: cannot open '" + path + "'");
             return nullptr;
         }
+        auto svg = std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         // The SVG parser leaks on text that is no SVG at all; refuse that before it sees it.
-        char head[4096] = {};
-        size_t got = SDL_RWread(rw, head, 1, sizeof(head) - 1);
-        if (std::string_view(head, got).find("<svg") == std::string_view::npos) {
-            SDL_RWclose(rw);
+        if (std::string_view(*svg).substr(0, 4095).find("<svg") == std::string_view::npos) {
             Log::Error("Texture: cannot load '" + path + "': not an SVG document");
             return nullptr;
         }
-        SDL_RWseek(rw, 0, RW_SEEK_SET);
-        if (svgScale != 1.0f) {
-            // Read the SVG's own size first so that the scale keeps its proportions.
-            SDL_Surface* natural = IMG_LoadSVG_RW(rw);
-            if (natural) {
-                const double w = std::max(1.0, std::floor(natural->w * static_cast<double>(svgScale) + 0.5));
-                const double h = std::max(1.0, std::floor(natural->h * static_cast<double>(svgScale) + 0.5));
-                SDL_FreeSurface(natural);
-                // A scale that asks for more than any screen shows would only exhaust memory.
-                if (!(w <= kMaxTextureSide && h <= kMaxTextureSide)) {
-                    SDL_RWclose(rw);
-                    Log::Error("Texture: cannot load '" + path + "': scale " + std::to_string(svgScale) + " makes " +
-                               std::to_string(static_cast<long long>(std::min(w, 1e15))) + "x" +
-                               std::to_string(static_cast<long long>(std::min(h, 1e15))) + " pixels (at most " +
-                               std::to_string(kMaxTextureSide) + " a side)");
-                    return nullptr;
-                }
-                SDL_RWseek(rw, 0, RW_SEEK_SET);
-                surface = IMG_LoadSizedSVG_RW(rw, static_cast<int>(w), static_cast<int>(h));
-            }
-        } else {
-            surface = IMG_LoadSVG_RW(rw);
-        }
-        SDL_RWclose(rw);
-    } else {
-        surface = IMG_Load(path.c_str());
+        SDL_Surface* surface = RasterizeSvg(*svg, path, svgScale, 0, 0);
+        if (!surface) return nullptr;
+        auto texture = FromSurface(surface, path);
+        SDL_FreeSurface(surface);
+        if (texture) texture->vectorSource_ = std::move(svg);
+        return texture;
     }
+    SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         Log::Error("Texture: cannot load '" + path + "': " + IMG_GetError());
         return nullptr;
     }
     auto texture = FromSurface(surface, path);
     SDL_FreeSurface(surface);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::RasterizedAt(int width, int height) const {
+    if (!vectorSource_ || width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) return nullptr;
+    SDL_Surface* surface = RasterizeSvg(*vectorSource_, GetName(), 1.0f, width, height);
+    if (!surface) return nullptr;
+    std::shared_ptr<Texture> texture;
+    if (surface->w == width && surface->h == height) {
+        texture = FromSurface(surface, GetName());
+    } else {
+        // The rasterizer keeps the document's proportions: stretch what it made to the size
+        // asked for, as drawing the texture at that size would.
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (rgba && sized && SDL_SoftStretchLinear(rgba, nullptr, sized, nullptr) == 0) texture = FromSurface(sized, GetName());
+        if (rgba) SDL_FreeSurface(rgba);
+        if (sized) SDL_FreeSurface(sized);
+    }
+    SDL_FreeSurface(surface);
+    if (texture) {
+        texture->filter_ = filter_;
+        texture->vectorSource_ = vectorSource_;
+    }
     return texture;
 }
 
@@ -169,6 +217,7 @@ constexpr size_t kKeptChanges = 16;
 
 void Texture::Apply() {
     ++version_;
+    vectorSource_.reset();  // the pixels are no longer the document's picture
     changes_.clear();
 }
 
@@ -176,6 +225,7 @@ void Texture::Apply(int x, int y, int width, int height) {
     const int x0 = std::clamp(x, 0, width_), y0 = std::clamp(y, 0, height_);
     const int x1 = std::clamp(x + std::max(0, width), 0, width_), y1 = std::clamp(y + std::max(0, height), 0, height_);
     if (x0 >= x1 || y0 >= y1) return;
+    vectorSource_.reset();
     // The first region change after a whole one cannot tell what came before it.
     if (changes_.empty() && version_ > 1) changes_.push_back({version_, 0, 0, width_, height_});
     ++version_;

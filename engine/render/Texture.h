@@ -28,6 +28,10 @@ public:
     static std::shared_ptr<Texture> FromImageBytes(std::span<const std::uint8_t> bytes, const std::string& what = "image");
     // From a PNG, JPG or SVG file; svgScale multiplies the SVG's own size.
     static std::shared_ptr<Texture> FromFile(const std::string& path, float svgScale = 1.0f);
+    // A texture loaded from an SVG keeps the document: this rasterizes it anew at width x
+    // height (sharper than stretching the pixels), null when there is no document or it fails.
+    std::shared_ptr<Texture> RasterizedAt(int width, int height) const;
+    bool IsVector() const { return vectorSource_ != nullptr; }
     // Copies any SDL surface (converted to RGBA); null for a null surface.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = "Texture");
 
@@ -76,6 +80,7 @@ protected:
     std::vector<std::uint8_t> pixels_;
     FilterMode filter_ = FilterMode::Bilinear;
     std::uint64_t version_ = 1;
+    std::shared_ptr<const std::string> vectorSource_;  // the SVG document it was rasterized from
 
 private:
     struct Change {

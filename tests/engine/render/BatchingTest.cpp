@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/RenderQueue.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -87,6 +90,74 @@ TEST(Batching, RenderSourcesSortAmongSpritesAndOverlaysDrawOnTop) {
     EXPECT_TRUE(Near(scene.Pixel(150, 120), {0, 0, 255, 255})) << "source (order 5) over the order-0 sprite";
     EXPECT_TRUE(Near(scene.Pixel(182, 120), {0, 255, 0, 255})) << "order-10 sprite over the source";
     EXPECT_TRUE(Near(scene.Pixel(10, 10), {255, 255, 0, 255})) << "overlay in screen pixels";
+}
+
+}  // namespace
+
+namespace {
+
+// Left half red, right half blue.
+std::shared_ptr<Sprite> HalvesSprite() {
+    auto texture = std::make_shared<Texture>(16, 16, "halves");
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) texture->SetPixel(x, y, x < 8 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+    texture->Apply();
+    SpriteOptions options;
+    options.pixelsPerUnit = 16;  // one unit, 24 screen pixels: drawn at 1.5 times its texels
+    return Sprite::Create(texture, options);
+}
+
+TEST(SizedCopies, AScaledOrTintedSpriteIsCopiedFromATextureMadeForItOnceWhileItKeepsIt) {
+    Scene2D scene;
+    auto& r = AddSprite("halves", HalvesSprite(), {0, 0, 0});
+    const auto copies = [&] { return scene.display->GetRenderSystem().LastFrameStats().sizedCopies; };
+    scene.harness.Step();
+    EXPECT_EQ(copies(), 1);
+    EXPECT_TRUE(Near(scene.Pixel(151, 120), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(scene.Pixel(169, 120), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(scene.Pixel(146, 120), {0, 0, 0, 255})) << "24 pixels wide around x 160";
+    scene.harness.Step();
+    EXPECT_EQ(copies(), 0) << "the copy is kept";
+    r.SetColor({1, 1, 1, 0.5f});
+    scene.harness.Step();
+    EXPECT_EQ(copies(), 1) << "the tint is multiplied into a copy of its own";
+    EXPECT_TRUE(Near(scene.Pixel(151, 120), {128, 0, 0, 255}));
+    scene.harness.Step();
+    EXPECT_EQ(copies(), 0);
+    EXPECT_TRUE(Near(scene.Pixel(151, 120), {128, 0, 0, 255}));
+    r.GetTransform().SetLocalScale({2, 2, 1});
+    scene.harness.Step();
+    EXPECT_EQ(copies(), 1) << "a new size, a new copy";
+    EXPECT_TRUE(Near(scene.Pixel(137, 120), {128, 0, 0, 255}));
+    EXPECT_TRUE(Near(scene.Pixel(183, 120), {0, 0, 128, 255}));
+    r.SetFlipX(true);  // mirrored: drawn as triangles, as before
+    scene.harness.Step();
+    EXPECT_TRUE(Near(scene.Pixel(137, 120), {0, 0, 128, 255}));
+    EXPECT_TRUE(Near(scene.Pixel(183, 120), {128, 0, 0, 255}));
+}
+
+TEST(SizedCopies, VectorArtDrawnAtOneSizeIsRasterizedAtItAndAPulseIsStretched) {
+    Scene2D scene;
+    const std::string path = std::string(DENTIST_SOURCE_DIR) + "/content/Icons/tooth.svg";  // 64 x 64
+    auto texture = Texture::FromFile(path);
+    ASSERT_TRUE(texture);
+    SpriteOptions options;
+    options.pixelsPerUnit = 16;  // 4 units, 96 pixels
+    auto& r = AddSprite("tooth", Sprite::Create(texture, options), {0, 0, 0});
+    std::vector<int> copies;
+    for (int frame = 0; frame < 5; ++frame) {
+        scene.harness.Step();
+        copies.push_back(scene.display->GetRenderSystem().LastFrameStats().sizedCopies);
+    }
+    EXPECT_EQ(copies, (std::vector<int>{1, 0, 1, 0, 0})) << "stretched at once, rasterized on the third frame";
+    EXPECT_GT(scene.Pixel(160, 120).r, 200) << "the white tooth in the middle";
+    copies.clear();
+    for (int frame = 0; frame < 4; ++frame) {
+        r.GetTransform().SetLocalScale(Vector3::One() * (1.0f + 0.05f * static_cast<float>(frame + 1)));
+        scene.harness.Step();
+        copies.push_back(scene.display->GetRenderSystem().LastFrameStats().sizedCopies);
+    }
+    EXPECT_EQ(copies, (std::vector<int>{1, 1, 1, 1})) << "a size that changes every frame is only stretched";
 }
 
 }  // namespace

@@ -99,6 +99,98 @@ TEST(Sprite, PngBytesAndTheBundledIconLoad) {
     EXPECT_GT(icon->GetTexture()->GetPixel(32, 32).a, 200) << "the tooth is opaque in the middle";
 }
 
+// Columns and rows (from the top) holding at least half-opaque texels; -1 when there are none.
+struct Ink {
+    int left = -1, right = -1, top = -1, bottom = -1;
+    Color32 sample{};
+};
+Ink InkOf(const Texture& t) {
+    Ink ink;
+    const auto& p = t.Pixels();
+    for (int y = 0; y < t.Height(); ++y)
+        for (int x = 0; x < t.Width(); ++x) {
+            const size_t at = (static_cast<size_t>(y) * t.Width() + x) * 4;
+            if (p[at + 3] < 128) continue;
+            if (ink.left < 0 || x < ink.left) ink.left = x;
+            if (x > ink.right) ink.right = x;
+            if (ink.top < 0) ink.top = y;
+            ink.bottom = y;
+            if (p[at + 3] == 255) ink.sample = {p[at], p[at + 1], p[at + 2], p[at + 3]};
+        }
+    return ink;
+}
+
+TEST(Sprite, SvgTextsAreDrawnWhereTheirAnchorPutsThem) {
+    Testing::Harness h;
+    TempDir dir;
+    struct Case {
+        const char* what;
+        const char* text;  // the <text> element on a transparent 120 x 40 document
+        int scale;         // the sidecar's
+        int left, right;   // where its ink must lie (columns, at scale 1)
+        Color32 colour;
+    };
+    const Case cases[] = {
+        {"start at x", R"(<text x="10" y="30" font-size="24" fill="#00ff00">WW</text>)", 1, 10, 60, {0, 255, 0, 255}},
+        {"middle about x", R"(<text x="60" y="30" font-size="24" text-anchor="middle" fill="#f00">WW</text>)", 1, 35, 85,
+         {255, 0, 0, 255}},
+        {"end at x", R"(<text x="110" y="30" font-size="24" text-anchor="end" fill="white">WW</text>)", 1, 60, 110,
+         {255, 255, 255, 255}},
+        {"style and tspan", R"(<text x="10" y="30" style="font-size: 24px; fill: #0000ff"><tspan>W</tspan>W</text>)", 1, 10,
+         60, {0, 0, 255, 255}},
+        {"scaled with the document", R"(<text x="60" y="30" font-size="24" text-anchor="middle">WW</text>)", 2, 35, 85,
+         {0, 0, 0, 255}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "t" + std::to_string(n++);
+        const std::string path = dir.Write(name + ".svg", std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="40">)") +
+                                                              c.text + "</svg>");
+        if (c.scale != 1) dir.Write(name + ".sprite.json", "{\"scale\":" + std::to_string(c.scale) + "}");
+        auto sprite = Sprite::Load(path);
+        ASSERT_TRUE(sprite);
+        const Ink ink = InkOf(*sprite->GetTexture());
+        ASSERT_GE(ink.left, 0) << "the text is drawn";
+        EXPECT_GE(ink.left, (c.left - 1) * c.scale);
+        EXPECT_LE(ink.right, (c.right + 1) * c.scale);
+        EXPECT_GT(ink.right - ink.left, (c.right - c.left) * c.scale / 2) << "two wide letters";
+        EXPECT_LE(ink.bottom, 31 * c.scale) << "letters stand on the baseline";
+        EXPECT_GE(ink.top, 8 * c.scale);
+        EXPECT_TRUE(Near(ink.sample, c.colour, 2));
+    }
+    // Nothing to fill, nothing drawn; the shapes beside a text are still there.
+    auto none = Sprite::Load(dir.Write("none.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="4" height="4" fill="#ff0000"/><text x="10" y="15" fill="none">W</text></svg>)"));
+    ASSERT_TRUE(none);
+    const Ink ink = InkOf(*none->GetTexture());
+    EXPECT_EQ(ink.left, 0);
+    EXPECT_EQ(ink.right, 3) << "only the square";
+}
+
+TEST(Texture, AnSvgTextureIsRasterizedAnewAtASizeUntilItsPixelsChange) {
+    Testing::Harness h;
+    TempDir dir;
+    auto texture = Texture::FromFile(dir.Write("c.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect x="5" width="10" height="10" fill="#0000ff"/></svg>)"));
+    ASSERT_TRUE(texture);
+    ASSERT_TRUE(texture->IsVector());
+    auto large = texture->RasterizedAt(80, 40);
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->Width(), 80);
+    EXPECT_EQ(large->Height(), 40);
+    EXPECT_EQ(large->GetPixel(40, 20), (Color32{0, 0, 255, 255}));
+    EXPECT_LE(large->GetPixel(19, 20).a, 8) << "edges stay sharp: the rect begins at x 20";
+    EXPECT_GE(large->GetPixel(20, 20).a, 247);
+    auto other = texture->RasterizedAt(30, 30);  // other proportions: stretched to them
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->Width(), 30);
+    EXPECT_EQ(other->Height(), 30);
+    EXPECT_EQ(texture->RasterizedAt(0, 10), nullptr);
+    texture->Fill({1, 2, 3, 255});
+    texture->Apply();
+    EXPECT_FALSE(texture->IsVector()) << "its pixels are no longer the document's";
+    EXPECT_EQ(texture->RasterizedAt(80, 40), nullptr);
+}
+
 TEST(SpriteRenderer, BoundsFollowTransformDrawModeAndFlip) {
     Testing::Harness h;
     SpriteOptions options;
