@@ -217,6 +217,41 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::span<const std::uint8_
     return Report(std::move(clip), nameHint, reason, error);
 }
 
+std::shared_ptr<AudioClip> AudioClip::LoadDeferred(std::span<const std::uint8_t> bytes, std::string_view nameHint,
+                                                   std::string* error) {
+    if (!IsOggVorbis(bytes)) return LoadFromMemory(bytes, nameHint, error);
+    std::string reason;
+    int frequency = 0, channels = 0;
+    std::shared_ptr<AudioClip> clip;
+    if (ProbeVorbis(bytes, frequency, channels, reason)) {
+        reason = ShapeProblem(channels, frequency);
+        if (reason.empty()) {
+            clip.reset(new AudioClip());
+            clip->name_ = NameFromPath(nameHint);
+            clip->frequency_ = frequency;
+            clip->channels_ = channels;
+            clip->format_ = SampleFormat::Float32;
+            clip->encoded_.assign(bytes.begin(), bytes.end());
+            clip->source_ = std::string(nameHint);
+        }
+    }
+    return Report(std::move(clip), nameHint, reason, error);
+}
+
+void AudioClip::DecodeDeferred() const {
+    std::vector<std::uint8_t> encoded = std::move(encoded_);
+    encoded_.clear();
+    VorbisPcm pcm;
+    std::string reason;
+    if (DecodeVorbis(encoded, kMaxDecodedBytes, pcm, reason) && pcm.channels == channels_ && pcm.frequency == frequency_) {
+        frames_ = static_cast<int>(pcm.interleaved.size() / static_cast<std::size_t>(channels_));
+        float_ = std::move(pcm.interleaved);
+        return;
+    }
+    if (reason.empty()) reason = "changes its shape after the headers";
+    Report(nullptr, source_, reason + "; it plays silent", nullptr);
+}
+
 std::shared_ptr<AudioClipLoad> AudioClip::LoadFromFileAsync(std::string path) {
     return std::make_shared<AudioClipLoad>([path = std::move(path)](std::string& error) {
         return LoadFromFile(path, &error);
@@ -260,6 +295,7 @@ std::string AudioClip::NameFromPath(std::string_view path) {
 }
 
 float AudioClip::Length() const {
+    Ready();
     return frequency_ > 0 ? static_cast<float>(static_cast<double>(frames_) / frequency_) : 0.0f;
 }
 
@@ -267,6 +303,11 @@ unsigned AudioClip::DeviceBuffer() {
     if (buffer_ != 0 || bufferFailed_) return buffer_;
     auto& device = AudioDevice::Get();
     if (!device.IsOpen()) return 0;
+    Ready();
+    if (frames_ == 0) {  // a deferred stream that decoded to nothing: silent
+        bufferFailed_ = true;
+        return 0;
+    }
     const bool stereo = channels_ == 2;
     if (format_ == SampleFormat::Int16) {
         buffer_ = device.CreateBuffer(stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, int16_.data(),

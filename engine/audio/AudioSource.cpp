@@ -69,7 +69,7 @@ void RegisterAudioTypes(TypeRegistry& registry) {
                               [](const std::string& file, std::span<const std::uint8_t> bytes) -> std::shared_ptr<Object> {
                                   std::string error;
                                   auto clip = bytes.empty() ? AudioClip::LoadFromFile(file, &error)
-                                                            : AudioClip::LoadFromMemory(bytes, file, &error);
+                                                            : AudioClip::LoadDeferred(bytes, file, &error);
                                   if (!clip) return nullptr;
                                   return std::make_shared<AudioClipAsset>(std::move(clip));
                               });

@@ -36,6 +36,22 @@ int Seek(void* user, ogg_int64_t offset, int whence) {
 
 long Tell(void* user) { return static_cast<long>(static_cast<Reader*>(user)->position); }
 
+// Opens the stream (only to its headers when headersOnly) and reads its shape. On failure the
+// decoder has already freed what it allocated.
+bool Open(Reader& reader, OggVorbis_File& file, bool headersOnly, int& frequency, int& channels, std::string& error) {
+    const ov_callbacks callbacks{Read, Seek, nullptr, Tell};
+    const int code = headersOnly ? ov_test_callbacks(&reader, &file, nullptr, 0, callbacks)
+                                 : ov_open_callbacks(&reader, &file, nullptr, 0, callbacks);
+    if (code < 0) {
+        error = "is not a readable Ogg Vorbis stream (" + std::to_string(code) + ")";
+        return false;
+    }
+    const vorbis_info* info = ov_info(&file, -1);
+    frequency = info ? static_cast<int>(info->rate) : 0;
+    channels = info ? info->channels : 0;
+    return true;
+}
+
 }  // namespace
 
 bool IsOggVorbis(std::span<const std::uint8_t> bytes) {
@@ -43,18 +59,20 @@ bool IsOggVorbis(std::span<const std::uint8_t> bytes) {
     return head.starts_with("OggS") && head.find("\x01vorbis") != std::string_view::npos;
 }
 
+bool ProbeVorbis(std::span<const std::uint8_t> bytes, int& frequency, int& channels, std::string& error) {
+    Reader reader{bytes, 0};
+    OggVorbis_File file;
+    if (!Open(reader, file, true, frequency, channels, error)) return false;
+    ov_clear(&file);
+    if (channels > 0) return true;
+    error = "has no channels";
+    return false;
+}
+
 bool DecodeVorbis(std::span<const std::uint8_t> bytes, std::size_t maxBytes, VorbisPcm& out, std::string& error) {
     Reader reader{bytes, 0};
     OggVorbis_File file;
-    const ov_callbacks callbacks{Read, Seek, nullptr, Tell};
-    // On failure the decoder has already freed what it allocated.
-    if (const int code = ov_open_callbacks(&reader, &file, nullptr, 0, callbacks); code < 0) {
-        error = "is not a readable Ogg Vorbis stream (" + std::to_string(code) + ")";
-        return false;
-    }
-    const vorbis_info* info = ov_info(&file, -1);
-    out.frequency = info ? static_cast<int>(info->rate) : 0;
-    out.channels = info ? info->channels : 0;
+    if (!Open(reader, file, false, out.frequency, out.channels, error)) return false;
     out.interleaved.clear();
     bool ok = out.channels > 0;
     if (!ok) error = "has no channels";

@@ -81,6 +81,7 @@ void Entity::SetParent(Entity* parent, bool worldPoseStays) {
     else if (scene_)
         std::erase(scene_->roots_, this);
     parent_ = parent;
+    transform_->parent_ = parent ? parent->transform_ : nullptr;
     if (parent) {
         parent->children_.push_back(this);
         if (parent->scene_ != scene_) {
@@ -238,6 +239,7 @@ void Entity::DestroyNow() {
         std::erase(scene_->roots_, this);
     }
     parent_ = nullptr;
+    transform_->parent_ = nullptr;
 
     std::vector<Entity*> subtree;
     CollectSubtree(subtree);

@@ -454,6 +454,7 @@ Entity& Runtime::CreateEntity(std::string name, Entity* parent, bool withRect) {
     RegisterEntity(std::move(owned));
     if (parent && parent->IsAlive()) {
         entity.parent_ = parent;
+        entity.transform_->parent_ = parent->transform_;
         entity.scene_ = parent->scene_;
         entity.activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(&entity);

@@ -14,11 +14,6 @@ float SafeDivide(float value, float divisor, float fallback) {
 
 }  // namespace
 
-Transform* Transform::GetParent() const {
-    Entity* parent = GetEntity().GetParent();
-    return parent ? &parent->GetTransform() : nullptr;
-}
-
 Vector3 Transform::Position() const {
     const Transform* parent = GetParent();
     return parent ? parent->TransformPoint(LocalPosition()) : LocalPosition();

@@ -10,7 +10,9 @@ namespace Engine {
 
 enum class Space { World, Self };
 
-class Transform : public Component {
+// Aligned to a cache line, so the parent and the local position and scale (what a step of a
+// move or scale tween reads and writes) share one line.
+class alignas(64) Transform : public Component {
 public:
     Transform() = default;
 
@@ -55,7 +57,8 @@ public:
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3::Up());
 
     // ---- hierarchy, forwarded to the entity ----
-    Transform* GetParent() const;
+    // The parent entity's transform, kept by the entity: a pose step reads no entity.
+    Transform* GetParent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPoseStays = true);
     size_t ChildCount() const;
     Transform* GetChild(size_t index) const;
@@ -66,17 +69,21 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform& ancestor) const;
 
-protected:
-    Vector3 localPosition_{};
-
 private:
     friend class Entity;
+    friend class Runtime;
     // Sets the local pose that keeps the given world pose under `newParent`.
     void KeepWorldPoseUnder(Transform* newParent, const Vector3& worldPosition, const Quaternion& worldRotation,
                             const Vector3& worldScale);
 
-    Quaternion localRotation_ = Quaternion::Identity();
+    Transform* parent_ = nullptr;  // the transform of the entity's parent, set with it
+
+protected:
+    Vector3 localPosition_{};
+
+private:
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
+    Quaternion localRotation_ = Quaternion::Identity();
 };
 
 }  // namespace Engine

@@ -85,6 +85,7 @@ bool Sequence::Adopt(Tween& tween, const char* operation) {
     }
     child->parent = s;
     child->playing = true;
+    ++TweenInternal::departures;
     return true;
 }
 

@@ -52,6 +52,7 @@ Tween Tween::SetEase(Ease ease) {
     if (auto* c = Live()) {
         c->ease = ResolvedEase(ease);
         c->curve = nullptr;
+        c->hasCurve = false;
     }
     return *this;
 }
@@ -64,6 +65,7 @@ Tween Tween::SetEase(EaseCurve curve) {
             c->curve = nullptr;
             c->ease = ResolvedEase(Ease::Unset);
         }
+        c->hasCurve = static_cast<bool>(c->curve);
     }
     return *this;
 }
@@ -163,11 +165,17 @@ Tween Tween::OnPlay(TweenCallback callback) {
     return *this;
 }
 Tween Tween::OnUpdate(TweenCallback callback) {
-    if (auto* c = Live()) c->onUpdate = std::move(callback);
+    if (auto* c = Live()) {
+        c->onUpdate = std::move(callback);
+        c->hasStepCallbacks = c->onUpdate || c->onStepComplete;
+    }
     return *this;
 }
 Tween Tween::OnStepComplete(TweenCallback callback) {
-    if (auto* c = Live()) c->onStepComplete = std::move(callback);
+    if (auto* c = Live()) {
+        c->onStepComplete = std::move(callback);
+        c->hasStepCallbacks = c->onUpdate || c->onStepComplete;
+    }
     return *this;
 }
 Tween Tween::OnWaypointChange(std::function<void(int)> callback) {

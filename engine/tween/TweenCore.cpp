@@ -121,7 +121,7 @@ double SequencePosition(TweenCore& s, int loop, double local) {
     const bool reversed = s.loopType == LoopType::Yoyo && loop % 2 == 1;
     // The usual linear timeline stays in double: float shares would put items a hair off
     // their start times on long sequences.
-    if (s.ease == Ease::Linear && !s.curve) return reversed ? d - local : local;
+    if (s.ease == Ease::Linear && !s.hasCurve) return reversed ? d - local : local;
     float linear = static_cast<float>(local / d);
     if (reversed) linear = 1.0f - linear;
     return static_cast<double>(EaseValue(s, linear)) * d;
@@ -186,7 +186,7 @@ bool Fire(TweenCore& core, const TweenCallback& callback) {
 }
 
 float EaseValue(TweenCore& core, float t) {
-    if (!core.curve) return EvaluateEase(core.ease, t);
+    if (!core.hasCurve) return EvaluateEase(core.ease, t);
     try {
         const float value = core.curve(t);
         if (std::isfinite(value)) return value;
@@ -195,6 +195,7 @@ float EaseValue(TweenCore& core, float t) {
         LogCurrentException("Tween callback");
     }
     core.curve = nullptr;
+    core.hasCurve = false;
     core.ease = Ease::Linear;
     return t;
 }
@@ -247,10 +248,12 @@ bool MoveTo(TweenCore& core, double seconds, bool quiet) {
         return true;
     }
     // Nothing has run since the last liveness check when a callback is not set.
-    if (core.onUpdate && !Fire(core, core.onUpdate)) return false;
-    const int passed = core.onStepComplete ? std::min(core.completedLoops - fromLoops, kMaxLoopsPerMove) : 0;
-    for (int i = 0; i < passed; ++i)
-        if (!Fire(core, core.onStepComplete)) return false;
+    if (core.hasStepCallbacks) {
+        if (core.onUpdate && !Fire(core, core.onUpdate)) return false;
+        const int passed = core.onStepComplete ? std::min(core.completedLoops - fromLoops, kMaxLoopsPerMove) : 0;
+        for (int i = 0; i < passed; ++i)
+            if (!Fire(core, core.onStepComplete)) return false;
+    }
     if (!atEnd) {
         core.complete = false;
         return true;
@@ -309,6 +312,7 @@ void KillCore(TweenCore& core, bool runOnKill) {
     if (!core.active) return;
     core.active = false;
     core.playing = false;
+    ++departures;
     for (auto& item : core.items) KillCore(*item.tween, false);
     if (runOnKill && core.onKill && (!core.hasTarget || core.target.Get())) {
         TweenCallback call = core.onKill;
@@ -325,6 +329,7 @@ void Release(TweenCore& core) {
     core.onPause = core.onComplete = core.onKill = nullptr;
     core.onWaypointChange = nullptr;
     core.curve = nullptr;
+    core.hasCurve = core.hasStepCallbacks = false;
     core.plugin.reset();
     for (auto& item : core.items) Release(*item.tween);
     core.items.clear();

@@ -42,7 +42,7 @@ public:
     }
 };
 
-enum class CoreKind { Tweener, Sequence };
+enum class CoreKind : unsigned char { Tweener, Sequence };
 
 struct SequenceItem {
     std::shared_ptr<TweenCore> tween;
@@ -64,10 +64,9 @@ struct TimelineEvent {
     int order = 0;
 };
 
-// Laid out hot first: a frame's step of a plain tween reads the first few cache lines only.
-struct TweenCore {
-    CoreKind kind = CoreKind::Tweener;
-
+// Laid out hot first: a frame's step of a plain tween reads the first two cache lines only
+// (the state, the timing, the plugin and the target), never the callbacks.
+struct alignas(64) TweenCore {
     // ---- state ----
     bool active = true;
     bool playing = true;
@@ -82,20 +81,24 @@ struct TweenCore {
     bool unscaled = false;
     bool snapping = false;
     bool hasTarget = false;
+    // Whether curve / onUpdate or onStepComplete are set: the step asks these, not the
+    // functions, which live further out.
+    bool hasCurve = false;
+    bool hasStepCallbacks = false;
+    CoreKind kind = CoreKind::Tweener;
     Ease ease = Ease::OutQuad;  // never Unset: resolved when set
     LoopType loopType = LoopType::Restart;
     int loops = 1;  // -1: endless
-    float delay = 0.0f;
-    double duration = 0.0;  // one loop; the speed until start-up for speed-based tweens
-
-    double elapsed = 0.0;  // seconds into the loops, delay excluded
-    double delayElapsed = 0.0;
     int completedLoops = 0;
+    double duration = 0.0;  // one loop; the speed until start-up for speed-based tweens
+    double elapsed = 0.0;   // seconds into the loops, delay excluded
     long long createdFrame = 0;
+    std::unique_ptr<TweenPlugin> plugin;
     TweenCore* parent = nullptr;  // the sequence that controls it
     Ref<Object> target;
-    std::unique_ptr<TweenPlugin> plugin;
-    EaseCurve curve;  // wins over ease when set
+    float delay = 0.0f;
+    double delayElapsed = 0.0;
+    EaseCurve curve;  // wins over ease when set (hasCurve)
 
     // ---- other settings ----
     bool speedBased = false;
@@ -105,7 +108,7 @@ struct TweenCore {
     bool recyclable = false;
     std::string id;
 
-    // ---- callbacks ----
+    // ---- callbacks (hasStepCallbacks tells whether onUpdate or onStepComplete is set) ----
     TweenCallback onStart, onPlay, onUpdate, onStepComplete, onPause, onComplete, onKill;
     std::function<void(int)> onWaypointChange;
 
@@ -116,6 +119,10 @@ struct TweenCore {
     double lastPlacedStart = 0.0;
     int nextOrder = 0;
 };
+
+// Counts tweens that left their manager's hands (killed, or taken by a sequence): a frame in
+// which it stays the same has nothing to sweep. Main thread only, like every tween.
+inline unsigned long long departures = 0;
 
 // Seconds every loop together take; infinity for endless tweens.
 double FullDuration(const TweenCore& core);

@@ -10,6 +10,10 @@
 namespace Engine::TweenInternal {
 namespace {
 
+// How many tweens ahead of the one stepping Update asks for a core, and for what it points to.
+constexpr size_t kCoreAhead = 8;
+constexpr size_t kTargetAhead = 3;
+
 // Runtime -> its manager. Never destroyed: a runtime may outlive static destruction order.
 std::unordered_map<Runtime*, TweenManager*>& Registry() {
     static auto* registry = new std::unordered_map<Runtime*, TweenManager*>();
@@ -73,12 +77,30 @@ void TweenManager::Update(double scaledDelta, double unscaledDelta) {
     // what their running callbacks hold) until the sweep after it.
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
+        // Thousands of tweens outgrow the caches: ask for a later tween's core early, and for
+        // the plugin and target of a nearer one whose core has arrived by now.
+        if (i + kCoreAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(tweens_[i + kCoreAhead].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        if (i + kTargetAhead < count) {
+            const TweenCore* near = tweens_[i + kTargetAhead].get();
+            __builtin_prefetch(near->plugin.get());
+            __builtin_prefetch(near->target.TokenPtr().get());
+            // A transform's pose sits on its second line.
+            __builtin_prefetch(reinterpret_cast<const char*>(near->target.GetUnchecked()) + 64, 1);
+        }
         TweenCore* core = tweens_[i].get();
         if (core->parent || core->createdFrame >= frame) continue;
         if (!Living(*core) || !core->playing) continue;
         Advance(*core, core->unscaled ? unscaledDelta : scaledDelta);
     }
-    Sweep(tweens_);
+    // Only a tween that was killed or went into a sequence leaves the list.
+    if (departures != sweptAt_) {
+        Sweep(tweens_);
+        sweptAt_ = departures;
+    }
 }
 
 void TweenManager::Sweep(std::vector<std::shared_ptr<TweenCore>>& list) {

@@ -44,6 +44,7 @@ private:
     std::vector<std::shared_ptr<TweenCore>> tweens_;
     std::vector<std::shared_ptr<TweenCore>> added_;  // made since the last update began
     Ease defaultEase_ = Ease::OutQuad;
+    unsigned long long sweptAt_ = 0;  // departures at the last sweep
 };
 
 // A tween of the current runtime, playing, with the default ease. Throws

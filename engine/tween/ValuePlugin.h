@@ -25,12 +25,13 @@ inline Vector3 Snapped(const Vector3& v) { return {Mathf::Round(v.x), Mathf::Rou
 inline Color Snapped(const Color& c) { return c; }  // channels are fractions: nothing to round
 
 // Getter and Setter are callables; tween kinds stepped by the thousand pass their own small
-// types so that a step calls them directly.
+// types so that a step calls them directly. What a step reads (the start, the change and the
+// setter) comes first, on the plugin's first cache line.
 template <class T, class Getter = std::function<T()>, class Setter = std::function<void(T)>>
-class ValuePlugin final : public TweenPlugin {
+class alignas(64) ValuePlugin final : public TweenPlugin {
 public:
     ValuePlugin(Getter getter, Setter setter, const T& end)
-        : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+        : setter_(std::move(setter)), getter_(std::move(getter)), end_(end) {}
 
     void Startup(bool relative) override {
         if (!fromSet_) start_ = getter_();
@@ -55,11 +56,11 @@ public:
     }
 
 private:
-    Getter getter_;
-    Setter setter_;
     T start_{};
-    T end_{};
     T change_{};
+    Setter setter_;
+    Getter getter_;
+    T end_{};
     bool fromSet_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -188,4 +189,41 @@ TEST(AudioClip, DamagedOggStreamsLeakNothing) {
         for (size_t i = cut; i < std::min(bytes.size(), cut + 64); ++i) bytes[i] ^= 0x5a;
         AudioClip::LoadFromMemory(bytes, "flipped.ogg");
     }
+}
+
+// The resource loader's clips: a Vorbis stream checked to its headers decodes on first use to
+// exactly what an eager load gives; streams without readable headers are refused at once, and
+// other formats load as before.
+TEST(AudioClip, DeferredVorbisDecodesOnFirstUseToTheSameSound) {
+    const auto good = ReadBytes(std::string(DENTIST_SOURCE_DIR) + "/content/Resources/Demo/Greeting.ogg");
+    ASSERT_GT(good.size(), 4000u);
+    const auto eager = AudioClip::LoadFromMemory(good, "Demo/Greeting.ogg");
+    const auto deferred = AudioClip::LoadDeferred(good, "Demo/Greeting.ogg");
+    ASSERT_NE(eager, nullptr);
+    ASSERT_NE(deferred, nullptr);
+    EXPECT_EQ(deferred->Name(), "Greeting");
+    EXPECT_EQ(deferred->Frequency(), eager->Frequency());
+    EXPECT_EQ(deferred->Channels(), eager->Channels());
+    EXPECT_EQ(deferred->Format(), eager->Format());
+    EXPECT_EQ(deferred->Samples(), eager->Samples());
+    EXPECT_FLOAT_EQ(deferred->Length(), eager->Length());
+    const auto a = eager->FloatData(), b = deferred->FloatData();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin()));
+
+    AudioTest::LogCapture log;
+    for (size_t cut : {size_t{28}, size_t{100}}) {
+        SCOPED_TRACE(cut);
+        const std::vector<std::uint8_t> bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
+        std::string error;
+        EXPECT_EQ(AudioClip::LoadDeferred(bytes, "Bundle/cut.ogg", &error), nullptr);
+        EXPECT_NE(error.find("Bundle/cut.ogg"), std::string::npos) << error;
+    }
+
+    AudioTest::TempFolder folder;
+    const std::string wav = folder.File("tone.wav");
+    ASSERT_TRUE(AudioTest::WriteSound(wav, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, AudioTest::Sine(440.0f, 8000, 800, 1)));
+    const auto tone = AudioClip::LoadDeferred(ReadBytes(wav), "tone.wav");
+    ASSERT_NE(tone, nullptr);
+    EXPECT_EQ(tone->Samples(), 800);
 }
