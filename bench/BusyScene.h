@@ -14,12 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Startup.h"
+#include "bench/BootHeadless.h"
 #include "engine/core/JsonParse.h"
-#include "engine/core/MemoryPrefsStore.h"
-#include "engine/core/Prefs.h"
-#include "engine/input/Input.h"
-#include "engine/render/Display.h"
 
 namespace Bench {
 
@@ -141,22 +137,5 @@ private:
     std::string file_;
     int nextId_ = 0;
 };
-
-// Boots the game into the scene (a name or a scene file) on a headless display, with fresh
-// preferences; unless `drawn`, the display draws nothing (its frame hooks are not installed).
-// Null when the scene does not open.
-inline std::unique_ptr<Engine::Display> BootHeadless(const std::string& sceneFile, bool drawn = false) {
-    Engine::Input::Reset();
-    Engine::Prefs::SetStore(std::make_shared<Engine::MemoryPrefsStore>());
-    Engine::DisplayOptions options;
-    options.headless = true;
-    options.installHooks = drawn;
-    auto display = Engine::Display::Open(options);
-    App::StartupOptions boot;
-    boot.contentRoot = std::string(DENTIST_SOURCE_DIR) + "/content";
-    boot.scene = sceneFile;
-    if (!display || !App::Boot(boot)) return nullptr;
-    return display;
-}
 
 }  // namespace Bench

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "app/InputScript.h"
-#include "app/Startup.h"
+#include "bench/BootHeadless.h"
 #include "engine/core/Entity.h"
 #include "engine/core/EntityTemplate.h"
 #include "engine/core/Instantiate.h"
@@ -98,16 +98,8 @@ class Cabinet {
 public:
     explicit Cabinet(const std::string& scene, std::shared_ptr<Velmora::DentistTask> visit = nullptr)
         : visit_(std::move(visit)) {
-        Engine::Input::Reset();
-        Engine::Prefs::SetStore(std::make_shared<Engine::MemoryPrefsStore>());
-        Engine::DisplayOptions options;
-        options.headless = true;
-        display_ = Engine::Display::Open(options);
-        Buffer();
-        App::StartupOptions boot;
-        boot.contentRoot = std::string(DENTIST_SOURCE_DIR) + "/content";
-        boot.scene = scene;
-        ok_ = display_ && App::Boot(boot);
+        display_ = Bench::BootHeadless(scene, {.drawn = true, .beforeBoot = [this] { Buffer(); }});
+        ok_ = display_ != nullptr;
         if (ok_) h.Step();
     }
     ~Cabinet() {

@@ -125,7 +125,7 @@ void BM_CorridorFrame(benchmark::State& state) {
 // a frame. A screen-wide overlay drawn while clear, for one, doubles it.
 void BM_CorridorDrawnFrame(benchmark::State& state) {
     Engine::Testing::Harness h;
-    auto display = Bench::BootHeadless("Corridor", true);
+    auto display = Bench::BootHeadless("Corridor", {.drawn = true});
     if (display) h.Advance(1.5);
     Corridor* corridor = Corridor::Instance;
     if (!display || corridor == nullptr) {

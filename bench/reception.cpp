@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Startup.h"
+#include "bench/BootHeadless.h"
 #include "engine/core/Entity.h"
 #include "engine/core/EntityTemplate.h"
 #include "engine/core/Instantiate.h"
@@ -27,17 +27,10 @@ namespace {
 
 void BM_OpenReception(benchmark::State& state) {
     Engine::Testing::Harness h;
-    Engine::Input::Reset();
     auto prefs = std::make_shared<Engine::MemoryPrefsStore>();
     prefs->SetInt(std::string(Constants::firstTimeMap), 1);
-    Engine::Prefs::SetStore(prefs);
-    Engine::DisplayOptions options;
-    options.headless = true;
-    auto display = Engine::Display::Open(options);
-    App::StartupOptions boot;
-    boot.contentRoot = std::string(DENTIST_SOURCE_DIR) + "/content";
-    boot.scene = "PatientsReception";
-    if (!display || !App::Boot(boot)) {
+    auto display = Bench::BootHeadless("PatientsReception", {.drawn = true, .prefs = prefs});
+    if (!display) {
         state.SkipWithError("the reception does not open");
         return;
     }

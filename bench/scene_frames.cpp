@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "app/Startup.h"
+#include "bench/BootHeadless.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -24,14 +24,8 @@ namespace {
 
 void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
     Engine::Testing::Harness h;
-    Engine::Input::Reset();
-    Engine::DisplayOptions options;
-    options.headless = true;
-    auto display = Engine::Display::Open(options);
-    App::StartupOptions boot;
-    boot.contentRoot = std::string(DENTIST_SOURCE_DIR) + "/content";
-    boot.scene = scene;
-    if (!display || !App::Boot(boot)) {
+    auto display = Bench::BootHeadless(scene, {.drawn = true, .prefs = nullptr});
+    if (!display) {
         state.SkipWithError("the scene does not open");
         return;
     }

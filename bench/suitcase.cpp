@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Startup.h"
+#include "bench/BootHeadless.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
@@ -44,15 +44,8 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 void BM_SuitcaseStart(benchmark::State& state) {
     Engine::Testing::Harness h;
-    Engine::Input::Reset();
-    Engine::Prefs::SetStore(std::make_shared<Engine::MemoryPrefsStore>());
-    Engine::DisplayOptions options;
-    options.headless = true;
-    auto display = Engine::Display::Open(options);
-    App::StartupOptions boot;
-    boot.contentRoot = std::string(DENTIST_SOURCE_DIR) + "/content";
-    boot.scene = kScene;
-    if (!display || !App::Boot(boot)) {
+    auto display = Bench::BootHeadless(kScene, {.drawn = true});
+    if (!display) {
         state.SkipWithError("the suitcase does not open");
         return;
     }
