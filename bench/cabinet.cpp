@@ -26,6 +26,7 @@
 
 #include "app/InputScript.h"
 #include "bench/BootHeadless.h"
+#include "bench/PhaseClocks.h"
 #include "engine/core/Entity.h"
 #include "engine/core/EntityTemplate.h"
 #include "engine/core/Instantiate.h"
@@ -52,34 +53,7 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
 
-// Sums the time of each of the frame's hook phases (input, physics, tweens, animation, audio,
-// drawing, ...), each from its first hook to its last.
-class PhaseClocks {
-public:
-    PhaseClocks() {
-        Engine::Runtime& runtime = Engine::Runtime::Current();
-        for (int phase = 0; phase < Engine::kFramePhaseCount; ++phase) {
-            const auto p = static_cast<Engine::FramePhase>(phase);
-            hooks_.push_back(runtime.AddHook(p, [this, phase] { start_[phase] = Clock::now(); }, std::numeric_limits<int>::min()));
-            hooks_.push_back(runtime.AddHook(p, [this, phase] { ms[phase] += Ms(start_[phase]); }, std::numeric_limits<int>::max()));
-        }
-    }
-    ~PhaseClocks() {
-        if (Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull())
-            for (Engine::Runtime::HookId id : hooks_) runtime->RemoveHook(id);
-    }
-    double Of(Engine::FramePhase phase) const { return ms[static_cast<int>(phase)]; }
-    double All() const {
-        double sum = 0;
-        for (double one : ms) sum += one;
-        return sum;
-    }
-    double ms[Engine::kFramePhaseCount] = {};
-
-private:
-    std::vector<Engine::Runtime::HookId> hooks_;
-    Clock::time_point start_[Engine::kFramePhaseCount];
-};
+using Bench::PhaseClocks;
 
 // "gameMs": the frame less every hook phase, that is the behaviours (Start, FixedUpdate,
 // Update, LateUpdate), routines and delayed calls; the engine's phases beside it.

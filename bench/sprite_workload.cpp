@@ -7,7 +7,8 @@
 // Two modes: "undrawn" keeps the headless display and every renderer alive but switches
 // drawing off (a server build's frame), "drawn" has the software renderer frame the whole grid.
 // Each run is one iteration of F frames; counters: msPerFrame (wall clock), cpuMsPerFrame (the
-// thread's CPU time, steadier on a shared machine), enters, exits, visibleEvents
+// thread's CPU time, steadier on a shared machine), tweensMs, physicsMs and renderMs (those
+// phases of the frame), enters, exits, visibleEvents
 // (became visible plus became invisible, over every renderer) and peakRssMiB. The counters
 // other than the times are deterministic for a given N and F.
 //
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PhaseClocks.h"
 #include "engine/core/Entity.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -124,6 +126,7 @@ struct Workload {
 
 void RunWorkload(benchmark::State& state, int sprites, int frames, bool drawn) {
     Workload workload(sprites, drawn);
+    Bench::PhaseClocks phases;
     double seconds = 0.0, cpuSeconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -136,6 +139,10 @@ void RunWorkload(benchmark::State& state, int sprites, int frames, bool drawn) {
     state.counters["msPerFrame"] = 1000.0 * seconds / (runs * frames);
     state.counters["cpuMsPerFrame"] = 1000.0 * cpuSeconds / (runs * frames);
     state.counters["usPerSprite"] = 1e6 * seconds / (runs * frames * sprites);
+    const double perFrame = runs * frames;
+    state.counters["tweensMs"] = phases.Of(FramePhase::Tweens) / perFrame;
+    state.counters["physicsMs"] = phases.Of(FramePhase::FixedStep) / perFrame;
+    state.counters["renderMs"] = phases.Of(FramePhase::Render) / perFrame;
     state.counters["enters"] = static_cast<double>(workload.counts.enters);
     state.counters["exits"] = static_cast<double>(workload.counts.exits);
     state.counters["visibleEvents"] = static_cast<double>(workload.counts.visibleEvents);
