@@ -17,6 +17,8 @@ class RoutineHandle;
 struct RoutineState;
 class Collider2D;
 struct Collision2D;
+class ITriggerHandler2D;
+class ICollisionHandler2D;
 
 // Callbacks a component type overrides; only those are dispatched to it.
 enum CallbackBits : uint32_t {
@@ -24,6 +26,10 @@ enum CallbackBits : uint32_t {
     kCallbackLateUpdate = 1u << 1,
     kCallbackFixedUpdate = 1u << 2,
     kCallbackApplication = 1u << 3,  // pause, focus, quit
+    // Set only for a type known to leave that contact Stay callback alone: the physics world
+    // then makes it no such calls on every step.
+    kCallbackNoTriggerStay = 1u << 4,
+    kCallbackNoCollisionStay = 1u << 5,
 };
 
 class Component : public Object {
@@ -124,6 +130,13 @@ constexpr uint32_t CallbackMaskOf() {
             !std::is_same_v<decltype(&T::OnApplicationFocus), void (Behaviour::*)(bool)> ||
             !std::is_same_v<decltype(&T::OnApplicationQuit), void (Behaviour::*)()>)
             mask |= kCallbackApplication;
+        // A Stay callback that cannot be looked at (overloaded, not public) counts as overridden.
+        if constexpr (requires { &T::OnTriggerStay2D; })
+            if (std::is_same_v<decltype(&T::OnTriggerStay2D), void (ITriggerHandler2D::*)(Collider2D&)>)
+                mask |= kCallbackNoTriggerStay;
+        if constexpr (requires { &T::OnCollisionStay2D; })
+            if (std::is_same_v<decltype(&T::OnCollisionStay2D), void (ICollisionHandler2D::*)(const Collision2D&)>)
+                mask |= kCallbackNoCollisionStay;
         return mask;
     }
 }

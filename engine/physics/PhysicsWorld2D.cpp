@@ -365,6 +365,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& collider) {
 
 void PhysicsWorld2D::RemoveCollider(Collider2D& collider) {
     if (collider.world_ != this) return;
+    collidersLeft_ = true;
     DestroyFixtures(collider);
     if (collider.ownBody_) world_.DestroyBody(collider.ownBody_);
     collider.ownBody_ = nullptr;
@@ -408,7 +409,10 @@ void PhysicsWorld2D::PlaceOwnBody(Collider2D& collider, Vector2 position, float 
 void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
     Entity& entity = collider.GetEntity();
     const Transform& transform = entity.GetTransform();
-    Rigidbody2D* owner = OwnerOf(entity);
+    // A body on the collider's own entity is always its owner (an entity holds one at most,
+    // and a body leaving the world detaches its colliders): no search up the hierarchy.
+    Rigidbody2D* attached = collider.attached_;
+    Rigidbody2D* owner = attached && &attached->GetEntity() == &entity ? attached : OwnerOf(entity);
 
     Affine2D frame;
     Vector2 position;
@@ -553,7 +557,10 @@ bool PhysicsWorld2D::ResizeFixtures(Collider2D& collider, const Affine2D& frame)
     // Setting the pose it has makes Box2D fit the fixtures' boxes to the new shapes.
     b2Body* body = collider.body_;
     body->SetTransform(body->GetPosition(), body->GetAngle());
-    if (collider.isTrigger_) WakeBodiesNear(world_, collider.fixtures_);
+    // An awake moving body updates its contacts itself; a resting or static one must wake
+    // what its new outline reaches.
+    const bool updatesItself = body->GetType() != b2_staticBody && body->IsAwake();
+    if (collider.isTrigger_ && !updatesItself) WakeBodiesNear(world_, collider.fixtures_);
     if (collider.attached_) collider.attached_->massDirty_ = true;
     return true;
 }
@@ -587,6 +594,9 @@ void PhysicsWorld2D::Step(float dt) {
 }
 
 void PhysicsWorld2D::FlushDestroyed() {
+    // A pair only loses a collider when that collider leaves the world.
+    if (!collidersLeft_) return;
+    collidersLeft_ = false;
     bool any = std::any_of(pairs_.begin(), pairs_.end(), [](const auto& entry) {
         return entry.second.low == nullptr || entry.second.high == nullptr;
     });
@@ -676,8 +686,11 @@ void PhysicsWorld2D::Deliver(bool onlyDestroyed) {
         bool touching = !destroyed && (!pair.contacts.empty() || pair.overlapping);
         pair.overlapping = false;
         if (touching) {
-            if (low->attached_) pair.lowBodyEntity = &low->attached_->GetEntity();
-            if (high->attached_) pair.highBodyEntity = &high->attached_->GetEntity();
+            // Assigned only when they change: a Ref copy costs a reference count.
+            if (low->attached_ && pair.lowBodyEntity.GetUnchecked() != &low->attached_->GetEntity())
+                pair.lowBodyEntity = &low->attached_->GetEntity();
+            if (high->attached_ && pair.highBodyEntity.GetUnchecked() != &high->attached_->GetEntity())
+                pair.highBodyEntity = &high->attached_->GetEntity();
             bool trigger = low->IsTrigger() || high->IsTrigger();
             if (pair.reported && pair.trigger != trigger) {
                 AddCalls(delivery, pair, Phase::Exit, pair.trigger);
@@ -714,8 +727,9 @@ void PhysicsWorld2D::AddSideCalls(Delivery& delivery, const PairState& pair, Pha
         if (!entity || !entity->IsAlive() || !entity->IsActiveInHierarchy()) continue;
         for (const Handler& handler : HandlersOf(*entity)) {
             if (trigger ? !handler.trigger : !handler.collision) continue;
+            if (phase == Phase::Stay && !(trigger ? handler.triggerStays : handler.collisionStays)) continue;
             if (!handler.behaviour->IsAlive() || !handler.behaviour->IsEnabled()) continue;
-            Call call{phase, Ref<Behaviour>(handler.behaviour)};
+            Call call{phase, handler.behaviour};
             call.other = other;
             if (trigger)
                 call.trigger = handler.trigger;
@@ -774,7 +788,10 @@ const std::vector<PhysicsWorld2D::Handler>& PhysicsWorld2D::HandlersOf(Entity& e
         if (!behaviour) continue;
         auto* trigger = dynamic_cast<ITriggerHandler2D*>(behaviour);
         auto* collision = dynamic_cast<ICollisionHandler2D*>(behaviour);
-        if (trigger || collision) cached.handlers.push_back({behaviour, trigger, collision});
+        const uint32_t callbacks = behaviour->Callbacks();
+        if (trigger || collision)
+            cached.handlers.push_back({behaviour, trigger, collision, !(callbacks & kCallbackNoTriggerStay),
+                                       !(callbacks & kCallbackNoCollisionStay)});
     }
     return cached.handlers;
 }
@@ -783,8 +800,8 @@ void PhysicsWorld2D::Dispatch(Delivery& delivery) {
     static const char* const kTriggerNames[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     static const char* const kCollisionNames[] = {"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"};
     for (Call& call : delivery.calls) {
-        Behaviour* target = call.target.Get();
-        if (!target || !target->IsActiveAndEnabled()) continue;
+        Behaviour* target = call.target;
+        if (!target->IsAlive() || !target->IsActiveAndEnabled()) continue;
         int phase = static_cast<int>(call.phase);
         try {
             if (call.trigger) {

@@ -100,7 +100,8 @@ private:
     // One callback to make, decided before any is made so that callbacks may change the world.
     struct Call {
         Phase phase;
-        Ref<Behaviour> target;
+        // Memory of destroyed components lasts to the end of the frame: IsAlive tells.
+        Behaviour* target;
         ITriggerHandler2D* trigger = nullptr;      // one of the two
         ICollisionHandler2D* collision = nullptr;
         Collider2D* other = nullptr;  // readable for the rest of the frame, even once destroyed
@@ -110,6 +111,8 @@ private:
         Behaviour* behaviour;
         ITriggerHandler2D* trigger;
         ICollisionHandler2D* collision;
+        bool triggerStays;    // overrides OnTriggerStay2D (or may)
+        bool collisionStays;  // overrides OnCollisionStay2D (or may)
     };
     // The behaviours of an entity that take contact callbacks, enabled or not, kept until the
     // entity's components change (or it dies) so that steps do not search its components.
@@ -171,6 +174,7 @@ private:
     std::unordered_map<const Entity*, EntityHandlers> handlersOf_;
     size_t handlersPruneAt_ = 64;  // cache size at which entries of dead entities are dropped
     uint32_t ignoredLayers_[32] = {};
+    bool collidersLeft_ = false;  // a collider left the world since the last end-of-frame check
 };
 
 }  // namespace detail

@@ -151,11 +151,11 @@ private:
     }
 
     bool Report(TweenCore& core, int index) {
-        if (!core.onWaypointChange) return true;
+        if (!core.extras || !core.extras->onWaypointChange) return true;
         if (!Living(core)) return false;
         // The end of a closed path is its start point again.
         const int last = static_cast<int>(curve_->PointCount()) - 1;
-        std::function<void(int)> call = core.onWaypointChange;
+        std::function<void(int)> call = core.extras->onWaypointChange;
         try {
             call(options_.closed && index == last ? 0 : index);
         } catch (...) {

@@ -46,8 +46,9 @@ TweenCore* Buildable(TweenCore* s, const char* operation) {
 }
 
 void Place(TweenCore& s, const std::shared_ptr<TweenCore>& child, double start) {
-    s.items.push_back({child, start, s.nextOrder++});
-    s.lastPlacedStart = start;
+    TweenInternal::TweenExtras& x = s.Extras();
+    x.items.push_back({child, start, x.nextOrder++});
+    x.lastPlacedStart = start;
     s.duration = std::max(s.duration, start + child->delay + TweenInternal::FullDuration(*child));
 }
 
@@ -95,7 +96,7 @@ Sequence Sequence::Append(Tween tween) {
 }
 
 Sequence Sequence::Join(Tween tween) {
-    if (Adopt(tween, "Join")) Place(*Live(), tween.Core(), Live()->lastPlacedStart);
+    if (Adopt(tween, "Join")) Place(*Live(), tween.Core(), Live()->Extras().lastPlacedStart);
     return *this;
 }
 
@@ -114,9 +115,10 @@ Sequence Sequence::AppendInterval(float seconds) {
 Sequence Sequence::PrependInterval(float seconds) {
     const double interval = CheckedTime(seconds, "PrependInterval");
     if (TweenCore* s = Buildable(Live(), "PrependInterval")) {
-        for (auto& item : s->items) item.start += interval;
-        for (auto& callback : s->callbacks) callback.time += interval;
-        s->lastPlacedStart += interval;
+        TweenInternal::TweenExtras& x = s->Extras();
+        for (auto& item : x.items) item.start += interval;
+        for (auto& callback : x.callbacks) callback.time += interval;
+        x.lastPlacedStart += interval;
         s->duration += interval;
     }
     return *this;
@@ -124,14 +126,14 @@ Sequence Sequence::PrependInterval(float seconds) {
 
 Sequence Sequence::AppendCallback(TweenCallback callback) {
     if (TweenCore* s = Buildable(Live(), "AppendCallback"))
-        s->callbacks.push_back({s->duration, std::move(callback), s->nextOrder++});
+        s->Extras().callbacks.push_back({s->duration, std::move(callback), s->Extras().nextOrder++});
     return *this;
 }
 
 Sequence Sequence::InsertCallback(float seconds, TweenCallback callback) {
     const double at = CheckedTime(seconds, "InsertCallback");
     if (TweenCore* s = Buildable(Live(), "InsertCallback")) {
-        s->callbacks.push_back({at, std::move(callback), s->nextOrder++});
+        s->Extras().callbacks.push_back({at, std::move(callback), s->Extras().nextOrder++});
         s->duration = std::max(s->duration, at);
     }
     return *this;

@@ -51,7 +51,7 @@ TweenCore* Tween::Live() const { return core_ && core_->active ? core_.get() : n
 Tween Tween::SetEase(Ease ease) {
     if (auto* c = Live()) {
         c->ease = ResolvedEase(ease);
-        c->curve = nullptr;
+        if (c->extras) c->extras->curve = nullptr;
         c->hasCurve = false;
     }
     return *this;
@@ -60,12 +60,12 @@ Tween Tween::SetEase(Ease ease) {
 Tween Tween::SetEase(EaseCurve curve) {
     if (auto* c = Live()) {
         if (curve) {
-            c->curve = std::move(curve);
+            c->Extras().curve = std::move(curve);
         } else {
-            c->curve = nullptr;
+            if (c->extras) c->extras->curve = nullptr;
             c->ease = ResolvedEase(Ease::Unset);
         }
-        c->hasCurve = static_cast<bool>(c->curve);
+        c->hasCurve = c->extras && c->extras->curve;
     }
     return *this;
 }
@@ -141,7 +141,7 @@ Tween Tween::SetAutoKill(bool autoKill) {
 }
 
 Tween Tween::SetId(std::string id) {
-    if (auto* c = Live()) c->id = std::move(id);
+    if (auto* c = Live()) c->Extras().id = std::move(id);
     return *this;
 }
 
@@ -157,41 +157,43 @@ Tween Tween::SetTarget(Object* target) {
 // ---- callbacks ----
 
 Tween Tween::OnStart(TweenCallback callback) {
-    if (auto* c = Live()) c->onStart = std::move(callback);
+    if (auto* c = Live()) c->Extras().onStart = std::move(callback);
     return *this;
 }
 Tween Tween::OnPlay(TweenCallback callback) {
-    if (auto* c = Live()) c->onPlay = std::move(callback);
+    if (auto* c = Live()) c->Extras().onPlay = std::move(callback);
     return *this;
 }
 Tween Tween::OnUpdate(TweenCallback callback) {
     if (auto* c = Live()) {
-        c->onUpdate = std::move(callback);
-        c->hasStepCallbacks = c->onUpdate || c->onStepComplete;
+        TweenInternal::TweenExtras& x = c->Extras();
+        x.onUpdate = std::move(callback);
+        c->hasStepCallbacks = x.onUpdate || x.onStepComplete;
     }
     return *this;
 }
 Tween Tween::OnStepComplete(TweenCallback callback) {
     if (auto* c = Live()) {
-        c->onStepComplete = std::move(callback);
-        c->hasStepCallbacks = c->onUpdate || c->onStepComplete;
+        TweenInternal::TweenExtras& x = c->Extras();
+        x.onStepComplete = std::move(callback);
+        c->hasStepCallbacks = x.onUpdate || x.onStepComplete;
     }
     return *this;
 }
 Tween Tween::OnWaypointChange(std::function<void(int)> callback) {
-    if (auto* c = Live()) c->onWaypointChange = std::move(callback);
+    if (auto* c = Live()) c->Extras().onWaypointChange = std::move(callback);
     return *this;
 }
 Tween Tween::OnPause(TweenCallback callback) {
-    if (auto* c = Live()) c->onPause = std::move(callback);
+    if (auto* c = Live()) c->Extras().onPause = std::move(callback);
     return *this;
 }
 Tween Tween::OnComplete(TweenCallback callback) {
-    if (auto* c = Live()) c->onComplete = std::move(callback);
+    if (auto* c = Live()) c->Extras().onComplete = std::move(callback);
     return *this;
 }
 Tween Tween::OnKill(TweenCallback callback) {
-    if (auto* c = Live()) c->onKill = std::move(callback);
+    if (auto* c = Live()) c->Extras().onKill = std::move(callback);
     return *this;
 }
 
@@ -212,7 +214,7 @@ void Tween::Pause() {
     auto* c = Live();
     if (!c || !Controllable(*c, "Pause") || !c->playing) return;
     c->playing = false;
-    TweenInternal::Fire(*c, c->onPause);
+    TweenInternal::Fire(*c, c->ExtrasOrNone().onPause);
 }
 
 void Tween::Play() {
@@ -221,7 +223,7 @@ void Tween::Play() {
     if (c->complete && !c->backwards) return;  // nothing left to play forwards
     if (c->backwards && c->elapsed <= 0.0) return;
     c->playing = true;
-    if (c->delayDone) TweenInternal::Fire(*c, c->onPlay);
+    if (c->delayDone) TweenInternal::Fire(*c, c->ExtrasOrNone().onPlay);
 }
 
 void Tween::TogglePause() {
@@ -238,7 +240,7 @@ void Tween::Restart(bool includeDelay) {
     TweenInternal::RewindCore(*c, includeDelay);
     if (!TweenInternal::Living(*c)) return;
     c->playing = true;
-    if (c->delayDone) TweenInternal::Fire(*c, c->onPlay);
+    if (c->delayDone) TweenInternal::Fire(*c, c->ExtrasOrNone().onPlay);
 }
 
 void Tween::Rewind(bool includeDelay) {
@@ -316,7 +318,7 @@ int Tween::CompletedLoops() const {
 }
 std::string Tween::GetId() const {
     auto* c = Live();
-    return c ? c->id : std::string();
+    return c ? c->ExtrasOrNone().id : std::string();
 }
 Object* Tween::GetTarget() const {
     auto* c = Live();

@@ -47,7 +47,8 @@ bool Render(TweenCore& core, const LoopPoint& at) {
 
 double ItemStart(const SequenceItem& item) { return item.start + item.tween->delay; }
 
-void BuildTimeline(TweenCore& s) {
+void BuildTimeline(TweenCore& core) {
+    TweenExtras& s = core.Extras();
     s.timeline.clear();
     for (size_t i = 0; i < s.items.size(); ++i) s.timeline.push_back({s.items[i].start, false, i, s.items[i].order});
     for (size_t i = 0; i < s.callbacks.size(); ++i)
@@ -86,19 +87,20 @@ bool PlaySpan(TweenCore& s, double p0, double p1, bool includeStart, bool quiet)
     p0 = std::clamp(p0, 0.0, d);
     p1 = std::clamp(p1, 0.0, d);
     const bool forward = p1 >= p0;
-    const size_t n = s.timeline.size();
+    TweenExtras& x = s.Extras();
+    const size_t n = x.timeline.size();
     for (size_t step = 0; step < n; ++step) {
-        const TimelineEvent& event = s.timeline[forward ? step : n - 1 - step];
+        const TimelineEvent& event = x.timeline[forward ? step : n - 1 - step];
         if (event.isCallback) {
             if (quiet) continue;
             const double t = event.time;
             const bool crossed = forward ? ((includeStart ? p0 <= t : p0 < t) && t <= p1) : (p1 <= t && t < p0);
             if (!crossed) continue;
             // Copied, so the call does not depend on the list staying as it is.
-            TweenCallback callback = s.callbacks[event.index].callback;
+            TweenCallback callback = x.callbacks[event.index].callback;
             if (!Fire(s, callback)) return false;
         } else {
-            if (!PlaceChild(s, s.items[event.index], p1, forward, quiet)) return false;
+            if (!PlaceChild(s, x.items[event.index], p1, forward, quiet)) return false;
         }
     }
     return true;
@@ -106,10 +108,11 @@ bool PlaySpan(TweenCore& s, double p0, double p1, bool includeStart, bool quiet)
 
 // Every nested tween back to its start, latest first, without callbacks: a restarting loop.
 void RewindChildren(TweenCore& s) {
-    for (size_t step = s.timeline.size(); step-- > 0;) {
-        const TimelineEvent& event = s.timeline[step];
+    TweenExtras& x = s.Extras();
+    for (size_t step = x.timeline.size(); step-- > 0;) {
+        const TimelineEvent& event = x.timeline[step];
         if (event.isCallback) continue;
-        TweenCore& child = *s.items[event.index].tween;
+        TweenCore& child = *x.items[event.index].tween;
         if (!child.captured || !Living(child)) continue;
         RewindCore(child, true);
     }
@@ -188,13 +191,13 @@ bool Fire(TweenCore& core, const TweenCallback& callback) {
 float EaseValue(TweenCore& core, float t) {
     if (!core.hasCurve) return EvaluateEase(core.ease, t);
     try {
-        const float value = core.curve(t);
+        const float value = core.extras->curve(t);
         if (std::isfinite(value)) return value;
         Log::Error("Tween ease curve gave a value that is not a number; the tween runs linearly");
     } catch (...) {
         LogCurrentException("Tween callback");
     }
-    core.curve = nullptr;
+    core.extras->curve = nullptr;
     core.hasCurve = false;
     core.ease = Ease::Linear;
     return t;
@@ -219,7 +222,7 @@ bool Startup(TweenCore& core) {
     }
     if (!core.startFired) {
         core.startFired = true;
-        if (!Fire(core, core.onStart)) return false;
+        if (!Fire(core, core.ExtrasOrNone().onStart)) return false;
     }
     return true;
 }
@@ -249,10 +252,11 @@ bool MoveTo(TweenCore& core, double seconds, bool quiet) {
     }
     // Nothing has run since the last liveness check when a callback is not set.
     if (core.hasStepCallbacks) {
-        if (core.onUpdate && !Fire(core, core.onUpdate)) return false;
-        const int passed = core.onStepComplete ? std::min(core.completedLoops - fromLoops, kMaxLoopsPerMove) : 0;
+        const TweenExtras& x = *core.extras;
+        if (x.onUpdate && !Fire(core, x.onUpdate)) return false;
+        const int passed = x.onStepComplete ? std::min(core.completedLoops - fromLoops, kMaxLoopsPerMove) : 0;
         for (int i = 0; i < passed; ++i)
-            if (!Fire(core, core.onStepComplete)) return false;
+            if (!Fire(core, x.onStepComplete)) return false;
     }
     if (!atEnd) {
         core.complete = false;
@@ -261,7 +265,7 @@ bool MoveTo(TweenCore& core, double seconds, bool quiet) {
     if (core.complete) return true;
     core.complete = true;
     core.playing = false;
-    if (!Fire(core, core.onComplete)) return false;
+    if (!Fire(core, core.ExtrasOrNone().onComplete)) return false;
     if (core.autoKill && !core.parent && core.complete) {
         KillCore(core, true);
         return false;
@@ -277,7 +281,7 @@ void Advance(TweenCore& core, double delta) {
         core.delayElapsed = core.delay;
         core.delayDone = true;
         if (!Startup(core)) return;
-        if (!Fire(core, core.onPlay)) return;
+        if (!Fire(core, core.ExtrasOrNone().onPlay)) return;
         if (!core.playing) return;  // paused by OnStart or OnPlay
     }
     if (!MoveTo(core, core.backwards ? core.elapsed - delta : core.elapsed + delta, false)) return;
@@ -313,9 +317,10 @@ void KillCore(TweenCore& core, bool runOnKill) {
     core.active = false;
     core.playing = false;
     ++departures;
-    for (auto& item : core.items) KillCore(*item.tween, false);
-    if (runOnKill && core.onKill && (!core.hasTarget || core.target.Get())) {
-        TweenCallback call = core.onKill;
+    if (!core.extras) return;
+    for (auto& item : core.extras->items) KillCore(*item.tween, false);
+    if (runOnKill && core.extras->onKill && (!core.hasTarget || core.target.Get())) {
+        TweenCallback call = core.extras->onKill;
         try {
             call();
         } catch (...) {
@@ -325,16 +330,19 @@ void KillCore(TweenCore& core, bool runOnKill) {
 }
 
 void Release(TweenCore& core) {
-    core.onStart = core.onPlay = core.onUpdate = core.onStepComplete = nullptr;
-    core.onPause = core.onComplete = core.onKill = nullptr;
-    core.onWaypointChange = nullptr;
-    core.curve = nullptr;
     core.hasCurve = core.hasStepCallbacks = false;
     core.plugin.reset();
-    for (auto& item : core.items) Release(*item.tween);
-    core.items.clear();
-    core.callbacks.clear();
-    core.timeline.clear();
+    if (core.extras) {
+        TweenExtras& x = *core.extras;
+        x.onStart = x.onPlay = x.onUpdate = x.onStepComplete = nullptr;
+        x.onPause = x.onComplete = x.onKill = nullptr;
+        x.onWaypointChange = nullptr;
+        x.curve = nullptr;
+        for (auto& item : x.items) Release(*item.tween);
+        x.items.clear();
+        x.callbacks.clear();
+        x.timeline.clear();
+    }
     core.target.Reset();
 }
 

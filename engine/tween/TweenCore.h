@@ -25,9 +25,14 @@ struct TweenProgress {
 };
 
 // What a tween changes. Plugins run only while the tween's target lives.
+// Plugins live in the tween pool (TweenPool.h), next to the tweens that step them.
 class TweenPlugin {
 public:
     virtual ~TweenPlugin() = default;
+    static void* operator new(std::size_t bytes);
+    static void* operator new(std::size_t bytes, std::align_val_t alignment);
+    static void operator delete(void* block, std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes, std::align_val_t alignment);
     // Reads the start value (unless From already set it) and turns a relative end into an
     // absolute one. Runs once, when the tween starts.
     virtual void Startup(bool relative) = 0;
@@ -64,8 +69,25 @@ struct TimelineEvent {
     int order = 0;
 };
 
-// Laid out hot first: a frame's step of a plain tween reads the first two cache lines only
-// (the state, the timing, the plugin and the target), never the callbacks.
+// What few tweens use: a custom curve, an id, callbacks, a sequence's timeline. Made on first
+// need, so that a plain tween is two cache lines and thousands of them walk densely.
+struct TweenExtras {
+    EaseCurve curve;  // wins over ease when set (hasCurve)
+    std::string id;
+    // hasStepCallbacks tells whether onUpdate or onStepComplete is set
+    TweenCallback onStart, onPlay, onUpdate, onStepComplete, onPause, onComplete, onKill;
+    std::function<void(int)> onWaypointChange;
+
+    // ---- sequences ----
+    std::vector<SequenceItem> items;
+    std::vector<SequenceCallback> callbacks;
+    std::vector<TimelineEvent> timeline;  // built at start-up
+    double lastPlacedStart = 0.0;
+    int nextOrder = 0;
+};
+
+// Laid out hot first: a frame's step of a plain tween reads the first cache line (the state,
+// the timing, the plugin) and the target on the second, never the extras.
 struct alignas(64) TweenCore {
     // ---- state ----
     bool active = true;
@@ -82,7 +104,7 @@ struct alignas(64) TweenCore {
     bool snapping = false;
     bool hasTarget = false;
     // Whether curve / onUpdate or onStepComplete are set: the step asks these, not the
-    // functions, which live further out.
+    // functions, which live in the extras.
     bool hasCurve = false;
     bool hasStepCallbacks = false;
     CoreKind kind = CoreKind::Tweener;
@@ -98,7 +120,6 @@ struct alignas(64) TweenCore {
     Ref<Object> target;
     float delay = 0.0f;
     double delayElapsed = 0.0;
-    EaseCurve curve;  // wins over ease when set (hasCurve)
 
     // ---- other settings ----
     bool speedBased = false;
@@ -106,18 +127,18 @@ struct alignas(64) TweenCore {
     bool isFrom = false;
     bool autoKill = true;
     bool recyclable = false;
-    std::string id;
+    std::unique_ptr<TweenExtras> extras;
 
-    // ---- callbacks (hasStepCallbacks tells whether onUpdate or onStepComplete is set) ----
-    TweenCallback onStart, onPlay, onUpdate, onStepComplete, onPause, onComplete, onKill;
-    std::function<void(int)> onWaypointChange;
-
-    // ---- sequences ----
-    std::vector<SequenceItem> items;
-    std::vector<SequenceCallback> callbacks;
-    std::vector<TimelineEvent> timeline;  // built at start-up
-    double lastPlacedStart = 0.0;
-    int nextOrder = 0;
+    // The extras, made when missing: for setting them.
+    TweenExtras& Extras() {
+        if (!extras) extras = std::make_unique<TweenExtras>();
+        return *extras;
+    }
+    // The extras for reading: empty ones when none were made.
+    const TweenExtras& ExtrasOrNone() const {
+        static const TweenExtras none;
+        return extras ? *extras : none;
+    }
 };
 
 // Counts tweens that left their manager's hands (killed, or taken by a sequence): a frame in

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/tween/TweenPool.h"
 
 namespace Engine::TweenInternal {
 namespace {
@@ -88,8 +89,12 @@ void TweenManager::Update(double scaledDelta, double unscaledDelta) {
             const TweenCore* near = tweens_[i + kTargetAhead].get();
             __builtin_prefetch(near->plugin.get());
             __builtin_prefetch(near->target.TokenPtr().get());
-            // A transform's pose sits on its second line.
-            __builtin_prefetch(reinterpret_cast<const char*>(near->target.GetUnchecked()) + 64, 1);
+            // A transform's pose spans its second and third lines; the first holds what a
+            // virtual call and a liveness check read.
+            const char* target = reinterpret_cast<const char*>(near->target.GetUnchecked());
+            __builtin_prefetch(target);
+            __builtin_prefetch(target + 64, 1);
+            __builtin_prefetch(target + 128, 1);
         }
         TweenCore* core = tweens_[i].get();
         if (core->parent || core->createdFrame >= frame) continue;
@@ -126,11 +131,12 @@ std::shared_ptr<TweenCore> NewCore(CoreKind kind, std::unique_ptr<TweenPlugin> p
         throw std::invalid_argument("Tween duration must be a finite number of seconds >= 0, not " +
                                     std::to_string(duration));
     TweenManager& manager = TweenManager::Current();
-    auto core = std::make_shared<TweenCore>();
+    auto core = std::allocate_shared<TweenCore>(PoolAllocator<TweenCore>{});
     core->kind = kind;
     core->plugin = std::move(plugin);
     core->duration = duration;
     core->ease = kind == CoreKind::Sequence ? Ease::Linear : manager.DefaultEase();
+    if (kind == CoreKind::Sequence) core->Extras();
     if (target) {
         core->hasTarget = true;
         core->target = Ref<Object>(target);

@@ -168,7 +168,7 @@ int Play(const Object* target) {
 
 int KillById(std::string_view id, bool complete) {
     return Each([&](Tween& t) {
-        if (t.Core()->id != id) return false;
+        if (t.Core()->ExtrasOrNone().id != id) return false;
         t.Kill(complete);
         return true;
     });

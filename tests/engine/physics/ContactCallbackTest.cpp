@@ -221,3 +221,44 @@ TEST_F(PhysicsTest, ChangingIsTriggerSwitchesTheKindOfCallback) {
 
 }  // namespace
 }  // namespace PhysicsTest
+
+namespace PhysicsTest {
+namespace {
+
+// Stay calls are skipped only for types known to leave that Stay callback alone.
+struct EntersOnly : Behaviour, ITriggerHandler2D {
+    int enters = 0;
+    void OnTriggerEnter2D(Collider2D&) override { ++enters; }
+};
+struct StaysAsBase : Behaviour, ITriggerHandler2D {
+    int stays = 0;
+    void OnTriggerStay2D(Collider2D&) override { ++stays; }
+};
+struct StaysInherited : StaysAsBase {};
+struct CollisionStays : Behaviour, ICollisionHandler2D {
+    void OnCollisionStay2D(const Collision2D&) override {}
+};
+struct HiddenStay : Behaviour, ITriggerHandler2D {
+private:
+    void OnTriggerStay2D(Collider2D&) override {}
+};
+static_assert(detail::CallbackMaskOf<EntersOnly>() & kCallbackNoTriggerStay);
+static_assert(!(detail::CallbackMaskOf<StaysAsBase>() & kCallbackNoTriggerStay));
+static_assert(!(detail::CallbackMaskOf<StaysInherited>() & kCallbackNoTriggerStay));
+static_assert(!(detail::CallbackMaskOf<CollisionStays>() & kCallbackNoCollisionStay));
+static_assert(!(detail::CallbackMaskOf<HiddenStay>() & kCallbackNoTriggerStay), "unreadable counts as overridden");
+
+TEST_F(PhysicsTest, StayReachesAnInheritedOverrideBesideAHandlerWithoutOne) {
+    Physics2D::SetGravity({0, 0});
+    Entity& zone = Box("Zone", {0, 0}, {2, 2}, true);
+    auto& enters = zone.AddComponent<EntersOnly>();
+    auto& inherited = zone.AddComponent<StaysInherited>();
+    Entity& visitor = Box("Visitor", {0.5f, 0});
+    visitor.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    Steps(5);
+    EXPECT_EQ(enters.enters, 1);
+    EXPECT_EQ(inherited.stays, 4);  // every step after the one it entered on
+}
+
+}  // namespace
+}  // namespace PhysicsTest
