@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -93,6 +97,56 @@ std::shared_ptr<Texture> Stretched(const Texture& source, const int (&from)[4], 
     if (rc != 0) return nullptr;
     out->Apply();
     return out;
+}
+
+// Blends a row of n texels over the screen's pixels: colour = source * a + destination * (1 - a),
+// alpha = a + destination * (1 - a), each rounded as (v + 128 + ((v + 128) >> 8)) >> 8. The
+// alpha is computed as the colours are, with a source of 255: a + d(x) = d(255 a + x) for every
+// a and x this rounding meets, and a of 0 or 255 give the destination or the source exactly,
+// so the vector loop and the texel loop agree bit for bit.
+void BlendRow(const std::uint8_t* from, std::uint8_t* to, int n) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i sourceAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+    auto blend = [&](__m128i source, __m128i destination) {
+        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
+        source = _mm_or_si128(_mm_and_si128(source, colours), sourceAlpha);
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(source, alpha), _mm_mullo_epi16(destination, _mm_sub_epi16(full, alpha)));
+        v = _mm_add_epi16(v, half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; n >= 4; n -= 4, from += 16, to += 16) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i alphas = _mm_and_si128(source, opaqueAlpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, opaqueAlpha)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), source);
+            continue;
+        }
+        const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+        const __m128i low = blend(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(destination, zero));
+        const __m128i high = blend(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(destination, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; n > 0; --n, from += 4, to += 4) {
+        const unsigned a = from[3];
+        if (a == 0) continue;
+        if (a == 255) {
+            std::memcpy(to, from, 4);
+            continue;
+        }
+        const unsigned keep = 255 - a;
+        for (int c = 0; c < 3; ++c) {
+            const unsigned v = from[c] * a + to[c] * keep + 128;
+            to[c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+        }
+        const unsigned v = to[3] * keep + 128;
+        to[3] = static_cast<std::uint8_t>(a + ((v + (v >> 8)) >> 8));
+    }
 }
 
 }  // namespace
@@ -235,6 +289,11 @@ void RenderSystem::DrawQueue(SDL_Renderer* renderer, const Camera* camera, int t
     for (const auto& entry : queue_.Entries()) {
         const DrawItem& item = entry.item;
         ++stats_.items;
+        // Every texel is multiplied by its vertex's alpha and blended: with none anywhere, the
+        // item leaves every pixel as it is.
+        if (std::all_of(vertices.begin() + entry.firstVertex, vertices.begin() + entry.firstVertex + entry.vertexCount,
+                        [](const RenderVertex& v) { return v.color.a == 0; }))
+            continue;
         SDL_Texture* texture = item.texture ? item.texture->GetSdlTexture(renderer) : nullptr;
         if (item.texture && !texture) continue;
         bool compatible = batchItem && batching_ && texture == batchTexture && item.clip == batchItem->clip &&
@@ -451,22 +510,7 @@ void RenderSystem::BlendOntoScreen(const std::uint8_t* texels, int width, int he
             std::memcpy(to, from, static_cast<size_t>(x1 - x0) * 4);
             continue;
         }
-        // As SDL blends: colour = source * a + destination * (1 - a), alpha = a + destination * (1 - a).
-        for (int n = x1 - x0; n > 0; --n, from += 4, to += 4) {
-            const unsigned a = from[3];
-            if (a == 0) continue;
-            if (a == 255) {
-                std::memcpy(to, from, 4);
-                continue;
-            }
-            const unsigned keep = 255 - a;
-            for (int c = 0; c < 3; ++c) {
-                const unsigned v = from[c] * a + to[c] * keep + 128;
-                to[c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
-            }
-            const unsigned v = to[3] * keep + 128;
-            to[3] = static_cast<std::uint8_t>(a + ((v + (v >> 8)) >> 8));
-        }
+        BlendRow(from, to, x1 - x0);
     }
 }
 
