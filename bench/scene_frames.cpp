@@ -6,7 +6,8 @@
 // plays only what it is given: it is reached as the player reaches it, through the main menu's
 // video button, and timed while its video plays (replayed whenever it ends, untimed).
 // Targets: the main menu under 4 ms a frame, every scene under 8 ms. Counters: msDrawing, the
-// display's part of a frame.
+// display's part of a frame (drawn again on its own); sizedCopies, the textures made at a drawn
+// size or tint per frame (a size or tint that changes every frame makes one every frame).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -79,7 +80,7 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
         return;
     }
     double drawing = 0.0;
-    long long frames = 0;
+    long long frames = 0, copies = 0;
     for (auto _ : state) {
         if (video && !VideoPlays()) {
             // The video ended: replay it, as the scene's replay button does, off the clock.
@@ -93,6 +94,7 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
             }
         }
         h.Step();
+        copies += display->GetRenderSystem().LastFrameStats().sizedCopies;
         // The same frame's drawing again, on its own, to tell it from the rest of the frame.
         state.PauseTiming();
         const auto start = std::chrono::steady_clock::now();
@@ -102,6 +104,7 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
         state.ResumeTiming();
     }
     state.counters["msDrawing"] = 1000.0 * drawing / static_cast<double>(std::max(1LL, frames));
+    state.counters["sizedCopies"] = static_cast<double>(copies) / static_cast<double>(std::max(1LL, frames));
     display.reset();
 }
 

@@ -155,6 +155,28 @@ TEST(SizedCopies, AScaledOrTintedSpriteIsCopiedFromATextureMadeForItOnceWhileItK
     EXPECT_TRUE(Near(scene.Pixel(183, 120), {128, 0, 0, 255}));
 }
 
+TEST(SizedCopies, AFadeOfOneColourIsFilledWithoutACopyForEachTint) {
+    Scene2D scene;
+    AddSprite("under", SolidSprite({200, 40, 40, 255}, 8, 8, {.pixelsPerUnit = 1}), {0, 0, 0}, 0);  // 192 px
+    auto& fade = AddSprite("fade", SolidSprite({20, 40, 200, 255}, 8, 8, {.pixelsPerUnit = 2}), {0, 0, 0}, 1);  // 96 px
+    for (int alpha : {64, 128, 191, 255}) {
+        fade.SetColor({1, 0.5f, 1, static_cast<float>(alpha) / 255.0f});
+        scene.harness.Step();
+        EXPECT_EQ(scene.display->GetRenderSystem().LastFrameStats().sizedCopies, 0) << "alpha " << alpha;
+        // The texel tinted as a tinted copy is (rounded products), then blended over the red one.
+        auto round = [](unsigned v) { return static_cast<int>((v + 128 + ((v + 128) >> 8)) >> 8); };
+        const unsigned g = static_cast<unsigned>(round(40u * 128u)), a = static_cast<unsigned>(round(255u * alpha));
+        const Color32 want{static_cast<uint8_t>(round(20u * a + 200u * (255u - a))),
+                           static_cast<uint8_t>(round(g * a + 40u * (255u - a))),
+                           static_cast<uint8_t>(round(200u * a + 40u * (255u - a))), 255};
+        const Color32 got = scene.Pixel(160, 120);
+        EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b)
+            << "alpha " << alpha << ": got " << int(got.r) << "," << int(got.g) << "," << int(got.b) << " want "
+            << int(want.r) << "," << int(want.g) << "," << int(want.b);
+        EXPECT_TRUE(Near(scene.Pixel(100, 120), {200, 40, 40, 255})) << "the fade covers 96 px around the middle only";
+    }
+}
+
 TEST(SizedCopies, VectorArtDrawnAtOneSizeIsRasterizedAtItAndAPulseIsStretched) {
     Scene2D scene;
     const std::string path = std::string(DENTIST_SOURCE_DIR) + "/content/Icons/tooth.svg";  // 64 x 64
