@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -63,6 +67,11 @@ void MultiplyTint(Texture& texture, uint32_t tint) {
     texture.Apply();
 }
 
+int WholePixels(float extent) {
+    const float nearest = std::round(extent);
+    return static_cast<int>(std::fabs(extent - nearest) < 1e-3f ? nearest : extent);
+}
+
 bool OpaqueTexels(const Texture& texture, const int (&from)[4]) {
     const auto& pixels = texture.Pixels();
     for (int y = from[1]; y < from[1] + from[3]; ++y)
@@ -93,6 +102,56 @@ std::shared_ptr<Texture> Stretched(const Texture& source, const int (&from)[4], 
     if (rc != 0) return nullptr;
     out->Apply();
     return out;
+}
+
+// Blends a row of n texels over the screen's pixels: colour = source * a + destination * (1 - a),
+// alpha = a + destination * (1 - a), each rounded as (v + 128 + ((v + 128) >> 8)) >> 8. The
+// alpha is computed as the colours are, with a source of 255: a + d(x) = d(255 a + x) for every
+// a and x this rounding meets, and a of 0 or 255 give the destination or the source exactly,
+// so the vector loop and the texel loop agree bit for bit.
+void BlendRow(const std::uint8_t* from, std::uint8_t* to, int n) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i sourceAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+    auto blend = [&](__m128i source, __m128i destination) {
+        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
+        source = _mm_or_si128(_mm_and_si128(source, colours), sourceAlpha);
+        __m128i v = _mm_add_epi16(_mm_mullo_epi16(source, alpha), _mm_mullo_epi16(destination, _mm_sub_epi16(full, alpha)));
+        v = _mm_add_epi16(v, half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; n >= 4; n -= 4, from += 16, to += 16) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i alphas = _mm_and_si128(source, opaqueAlpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, opaqueAlpha)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), source);
+            continue;
+        }
+        const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+        const __m128i low = blend(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(destination, zero));
+        const __m128i high = blend(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(destination, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; n > 0; --n, from += 4, to += 4) {
+        const unsigned a = from[3];
+        if (a == 0) continue;
+        if (a == 255) {
+            std::memcpy(to, from, 4);
+            continue;
+        }
+        const unsigned keep = 255 - a;
+        for (int c = 0; c < 3; ++c) {
+            const unsigned v = from[c] * a + to[c] * keep + 128;
+            to[c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+        }
+        const unsigned v = to[3] * keep + 128;
+        to[3] = static_cast<std::uint8_t>(a + ((v + (v >> 8)) >> 8));
+    }
 }
 
 }  // namespace
@@ -235,6 +294,11 @@ void RenderSystem::DrawQueue(SDL_Renderer* renderer, const Camera* camera, int t
     for (const auto& entry : queue_.Entries()) {
         const DrawItem& item = entry.item;
         ++stats_.items;
+        // Every texel is multiplied by its vertex's alpha and blended: with none anywhere, the
+        // item leaves every pixel as it is.
+        if (std::all_of(vertices.begin() + entry.firstVertex, vertices.begin() + entry.firstVertex + entry.vertexCount,
+                        [](const RenderVertex& v) { return v.color.a == 0; }))
+            continue;
         SDL_Texture* texture = item.texture ? item.texture->GetSdlTexture(renderer) : nullptr;
         if (item.texture && !texture) continue;
         bool compatible = batchItem && batching_ && texture == batchTexture && item.clip == batchItem->clip &&
@@ -382,13 +446,30 @@ size_t RenderSystem::SizedKeyHash::operator()(const SizedKey& k) const {
     return h;
 }
 
-bool RenderSystem::Opaque(const Texture& texture, const int (&from)[4]) {
-    Opacity& known = opacity_[texture.GetInstanceID()];
-    if (known.version != texture.Version() || known.x != from[0] || known.y != from[1] || known.w != from[2] ||
-        known.h != from[3])
-        known = {texture.Version(), from[0], from[1], from[2], from[3], OpaqueTexels(texture, from), 0};
+size_t RenderSystem::FactsKeyHash::operator()(const FactsKey& k) const {
+    size_t h = 0xCBF29CE484222325ull;
+    for (int v : {k.texture, k.x, k.y, k.w, k.h}) h = (h ^ static_cast<size_t>(static_cast<unsigned>(v))) * 0x100000001B3ull;
+    return h;
+}
+
+const RenderSystem::TexelFacts& RenderSystem::Facts(const Texture& texture, const int (&from)[4]) {
+    TexelFacts& known = facts_[{texture.GetInstanceID(), from[0], from[1], from[2], from[3]}];
+    if (known.lastUsed == 0 || known.version != texture.Version()) {
+        known = {texture.Version(), true, true, 0, 0};
+        const auto& pixels = texture.Pixels();
+        const std::uint8_t* first = pixels.data() + (static_cast<size_t>(from[1]) * texture.Width() + from[0]) * 4;
+        for (int y = from[1]; y < from[1] + from[3] && (known.opaque || known.uniform); ++y) {
+            const std::uint8_t* at = pixels.data() + (static_cast<size_t>(y) * texture.Width() + from[0]) * 4;
+            for (const std::uint8_t* end = at + static_cast<size_t>(from[2]) * 4; at < end; at += 4) {
+                known.opaque = known.opaque && at[3] == 255;
+                known.uniform = known.uniform && std::memcmp(at, first, 4) == 0;
+            }
+        }
+        known.colour = static_cast<uint32_t>(first[0]) << 24 | static_cast<uint32_t>(first[1]) << 16 |
+                       static_cast<uint32_t>(first[2]) << 8 | first[3];
+    }
     known.lastUsed = frame_;
-    return known.opaque;
+    return known;
 }
 
 const RenderSystem::Sized* RenderSystem::SizedTexture(Texture& source, const int (&from)[4], int width, int height,
@@ -433,7 +514,7 @@ void RenderSystem::DropUnusedSizedTextures() {
             ++it;
         }
     }
-    std::erase_if(opacity_, [&](const auto& known) { return known.second.lastUsed + kKeepSizedFrames < frame_; });
+    std::erase_if(facts_, [&](const auto& known) { return known.second.lastUsed + kKeepSizedFrames < frame_; });
 }
 
 void RenderSystem::BlendOntoScreen(const std::uint8_t* texels, int width, int height, int pitch, int x, int y,
@@ -451,44 +532,30 @@ void RenderSystem::BlendOntoScreen(const std::uint8_t* texels, int width, int he
             std::memcpy(to, from, static_cast<size_t>(x1 - x0) * 4);
             continue;
         }
-        // As SDL blends: colour = source * a + destination * (1 - a), alpha = a + destination * (1 - a).
-        for (int n = x1 - x0; n > 0; --n, from += 4, to += 4) {
-            const unsigned a = from[3];
-            if (a == 0) continue;
-            if (a == 255) {
-                std::memcpy(to, from, 4);
-                continue;
-            }
-            const unsigned keep = 255 - a;
-            for (int c = 0; c < 3; ++c) {
-                const unsigned v = from[c] * a + to[c] * keep + 128;
-                to[c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
-            }
-            const unsigned v = to[3] * keep + 128;
-            to[3] = static_cast<std::uint8_t>(a + ((v + (v >> 8)) >> 8));
-        }
+        BlendRow(from, to, x1 - x0);
     }
+}
+
+void RenderSystem::FillRectOntoScreen(uint32_t colour, int x, int y, int width, int height, const SDL_Rect& clip) {
+    const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(colour >> 24), static_cast<std::uint8_t>(colour >> 16),
+                                  static_cast<std::uint8_t>(colour >> 8), static_cast<std::uint8_t>(colour)};
+    if (width <= 0 || height <= 0 || rgba[3] == 0) return;
+    std::vector<std::uint8_t>& row = fillRow_;
+    row.resize(static_cast<size_t>(width) * 4);
+    for (size_t at = 0; at < row.size(); at += 4) std::memcpy(&row[at], rgba, 4);
+    for (int line = 0; line < height; ++line) BlendOntoScreen(row.data(), width, 1, width, x, y + line, rgba[3] == 255, clip);
 }
 
 void RenderSystem::FillOntoScreen(SDL_Renderer* renderer, const SDL_Rect& clip) {
     SDL_RenderFlush(renderer);
-    std::vector<std::uint8_t>& row = fillRow_;
     for (size_t i = 0; i < batchIndices_.size(); i += 6) {
         const Vertex& tl = batchVertices_[static_cast<size_t>(batchIndices_[i])];
         const Vertex& br = batchVertices_[static_cast<size_t>(batchIndices_[i + 2])];
         // As SDL's software renderer places a filled rectangle: corner and size cut to whole pixels.
         const int width = static_cast<int>(br.x - tl.x), height = static_cast<int>(br.y - tl.y);
-        if (width <= 0 || height <= 0 || tl.a == 0) continue;
-        row.resize(static_cast<size_t>(width) * 4);
-        for (size_t at = 0; at < row.size(); at += 4) {
-            row[at] = tl.r;
-            row[at + 1] = tl.g;
-            row[at + 2] = tl.b;
-            row[at + 3] = tl.a;
-        }
-        const SDL_Rect at{static_cast<int>(tl.x), static_cast<int>(tl.y), width, height};
-        for (int y = 0; y < height; ++y)
-            BlendOntoScreen(row.data(), width, 1, width, at.x, at.y + y, tl.a == 255, clip);
+        const uint32_t colour = static_cast<uint32_t>(tl.r) << 24 | static_cast<uint32_t>(tl.g) << 16 |
+                                static_cast<uint32_t>(tl.b) << 8 | tl.a;
+        FillRectOntoScreen(colour, static_cast<int>(tl.x), static_cast<int>(tl.y), width, height, clip);
     }
 }
 
@@ -500,8 +567,10 @@ void RenderSystem::CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Textu
     for (size_t i = 0; i < batchIndices_.size(); i += 6) {
         const Vertex& tl = batchVertices_[static_cast<size_t>(batchIndices_[i])];
         const Vertex& br = batchVertices_[static_cast<size_t>(batchIndices_[i + 2])];
-        // The size SDL's software renderer gives a copy: the rectangle's, cut to whole pixels.
-        const int width = static_cast<int>(br.x - tl.x), height = static_cast<int>(br.y - tl.y);
+        // The size SDL's software renderer gives a copy: the rectangle's, cut to whole pixels,
+        // but a size a rounding error short of a whole pixel is that pixel (art that moves would
+        // otherwise flicker between two sizes and be made anew at each).
+        const int width = WholePixels(br.x - tl.x), height = WholePixels(br.y - tl.y);
         if (width <= 0 || height <= 0) continue;
         const int x0 = std::clamp(static_cast<int>(std::lround(tl.u * tw)), 0, source.Width());
         const int y0 = std::clamp(static_cast<int>(std::lround(tl.v * th)), 0, source.Height());
@@ -517,6 +586,19 @@ void RenderSystem::CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Textu
                               static_cast<uint32_t>(tl.b) << 8 | tl.a;
         bool opaque = false;
         const Texture* texels = &source;
+        if (direct && (from[2] != width || from[3] != height || tint != 0xFFFFFFFFu)) {
+            // One colour, stretched and tinted, is one colour (a fade, a plain panel): filled
+            // where the copy would land, with no copy made for each size and tint it takes.
+            if (const TexelFacts& facts = Facts(source, from); facts.uniform) {
+                uint32_t colour = 0;
+                for (int shift = 24; shift >= 0; shift -= 8) {
+                    const unsigned x = ((facts.colour >> shift) & 0xFF) * ((tint >> shift) & 0xFF) + 128;
+                    colour |= ((x + (x >> 8)) >> 8) << shift;  // as MultiplyTint rounds
+                }
+                FillRectOntoScreen(colour, static_cast<int>(tl.x), static_cast<int>(tl.y), width, height, clip);
+                continue;
+            }
+        }
         if (from[2] != width || from[3] != height || tint != 0xFFFFFFFFu) {
             const Sized* made = SizedTexture(source, from, width, height, tint);
             if (!made) continue;
@@ -526,7 +608,7 @@ void RenderSystem::CopySized(SDL_Renderer* renderer, SDL_Texture* texture, Textu
             copy = direct ? nullptr : made->texture->GetSdlTexture(renderer);
             if (!direct && !copy) continue;
         } else if (width * height >= kOpaqueCopyPixels) {
-            opaque = Opaque(source, from);
+            opaque = Facts(source, from).opaque;
         }
         if (direct) {
             // Where SDL's software renderer would put the copy: its corner cut to whole pixels.

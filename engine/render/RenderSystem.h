@@ -73,8 +73,18 @@ private:
     // multiplied in; null when it cannot be made.
     struct Sized;
     const Sized* SizedTexture(Texture& source, const int (&from)[4], int width, int height, uint32_t tint);
-    // Whether the rectangle of the texture is opaque all over (remembered per version).
-    bool Opaque(const Texture& texture, const int (&from)[4]);
+    // What the rectangle of the texture holds, remembered per version: whether it is opaque all
+    // over, and whether it is one colour (which).
+    struct TexelFacts {
+        uint64_t version;
+        bool opaque;
+        bool uniform;
+        uint32_t colour;  // the one colour, RGBA, red highest
+        uint64_t lastUsed;
+    };
+    const TexelFacts& Facts(const Texture& texture, const int (&from)[4]);
+    // Blends width x height pixels of one colour into the screen surface at (x, y), inside clip.
+    void FillRectOntoScreen(uint32_t colour, int x, int y, int width, int height, const SDL_Rect& clip);
     void DropUnusedSizedTextures();
 
     struct SizedKey {
@@ -95,13 +105,15 @@ private:
         bool rasterized = false; // made from the vector document rather than stretched
         bool opaque = false;
     };
-    struct Opacity {
-        uint64_t version;
+    struct FactsKey {
+        int texture;  // instance id
         int x, y, w, h;
-        bool opaque;
-        uint64_t lastUsed;
+        bool operator==(const FactsKey&) const = default;
     };
-    std::unordered_map<int, Opacity> opacity_;  // by texture instance id
+    struct FactsKeyHash {
+        size_t operator()(const FactsKey& k) const;
+    };
+    std::unordered_map<FactsKey, TexelFacts, FactsKeyHash> facts_;
     std::unordered_map<SizedKey, Sized, SizedKeyHash> sized_;
     size_t sizedPixels_ = 0;
     SDL_Renderer* softwareChecked_ = nullptr;
