@@ -154,9 +154,20 @@ void Forget(const Object& object) {
     s.pathOf.erase(&object);
 }
 
+// Straight into a string of the file's size; through a stream buffer when the size cannot be
+// told (not a regular file).
 bool ReadFile(const std::string& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size >= 0 && in.seekg(0)) {
+        std::string text(static_cast<std::size_t>(size), '\0');
+        if (size > 0 && !in.read(text.data(), size)) return false;
+        out = std::move(text);
+        return true;
+    }
+    in.clear();
+    in.seekg(0);
     std::ostringstream buffer;
     buffer << in.rdbuf();
     if (in.bad()) return false;
@@ -251,10 +262,13 @@ public:
     State& s = S();
     if (auto cached = s.byFile.find(candidate.relative); cached != s.byFile.end()) return cached->second;
     const std::string full = (fs::path(s.cacheRoot) / candidate.relative).string();
-    const std::string display = DisplayPath(full);
+    // Named in messages only; parsers of records and templates need it up front.
+    const bool parsed = candidate.kind == FileKind::Record || candidate.kind == FileKind::Template;
+    const std::string display = parsed ? DisplayPath(full) : std::string();
+    auto shown = [&] { return parsed ? display : DisplayPath(full); };
     std::string text;
     if (!ReadFile(full, text)) {
-        why = "cannot read '" + display + "'";
+        why = "cannot read '" + shown() + "'";
         return nullptr;
     }
     std::shared_ptr<Object> object;
@@ -286,10 +300,10 @@ public:
             try {
                 object = candidate.loader->load(full, bytes);
             } catch (...) {
-                LogCurrentException("Resources: loading '" + display + "'");
+                LogCurrentException("Resources: loading '" + shown() + "'");
             }
             if (!object) {
-                why = "'" + display + "' could not be loaded as " + candidate.loader->typeName;
+                why = "'" + shown() + "' could not be loaded as " + candidate.loader->typeName;
                 return nullptr;
             }
             break;
