@@ -62,8 +62,8 @@ bool IsOggVorbis(std::span<const std::uint8_t> bytes) {
 namespace {
 
 // The Ogg page checksum: CRC-32, polynomial 0x04c11db7, most significant bit first, over the
-// page with its checksum field read as zero. Four bytes a step (tables for 1 to 4 bytes ahead).
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 4>;
+// page with its checksum field read as zero. Eight bytes a step (a table per byte position).
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
 
 const CrcTables& Tables() {
     static const CrcTables tables = [] {
@@ -73,7 +73,7 @@ const CrcTables& Tables() {
             for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04c11db7u : r << 1;
             t[0][i] = r;
         }
-        for (std::size_t k = 1; k < 4; ++k)
+        for (std::size_t k = 1; k < 8; ++k)
             for (std::uint32_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 24];
         return t;
     }();
@@ -82,10 +82,11 @@ const CrcTables& Tables() {
 
 std::uint32_t CrcUpdate(std::uint32_t crc, const std::uint8_t* data, std::size_t size) {
     const CrcTables& t = Tables();
-    for (; size >= 4; data += 4, size -= 4) {
+    for (; size >= 8; data += 8, size -= 8) {
         crc ^= static_cast<std::uint32_t>(data[0]) << 24 | static_cast<std::uint32_t>(data[1]) << 16 |
                static_cast<std::uint32_t>(data[2]) << 8 | data[3];
-        crc = t[3][crc >> 24] ^ t[2][(crc >> 16) & 0xff] ^ t[1][(crc >> 8) & 0xff] ^ t[0][crc & 0xff];
+        crc = t[7][crc >> 24] ^ t[6][(crc >> 16) & 0xff] ^ t[5][(crc >> 8) & 0xff] ^ t[4][crc & 0xff] ^
+              t[3][data[4]] ^ t[2][data[5]] ^ t[1][data[6]] ^ t[0][data[7]];
     }
     for (; size > 0; ++data, --size) crc = (crc << 8) ^ t[0][((crc >> 24) ^ *data) & 0xff];
     return crc;
