@@ -17,9 +17,11 @@ struct Loader {
     std::map<std::string, std::unique_ptr<CurlApi>> loaded;
 };
 
+// Never destroyed: clients that outlive static destruction (the process-wide one) still call
+// through their table while they shut down at exit.
 Loader& L() {
-    static Loader loader;
-    return loader;
+    static Loader* const loader = new Loader;
+    return *loader;
 }
 
 std::string DlError(const char* fallback) {
