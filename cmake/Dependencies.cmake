@@ -18,6 +18,11 @@ dentist_pkg(sndfile sndfile)
 dentist_pkg(vorbisfile vorbisfile)
 dentist_pkg(ffmpeg libavformat libavcodec libswscale libswresample libavutil)
 dentist_pkg(curl libcurl)
+# engine/net opens libcurl.so.4 on its first request rather than at start-up: it compiles
+# against the headers alone. Whatever calls libcurl directly links dep::curl.
+add_library(dep_curl_headers INTERFACE)
+target_include_directories(dep_curl_headers INTERFACE $<TARGET_PROPERTY:PkgConfig::curl,INTERFACE_INCLUDE_DIRECTORIES>)
+add_library(dep::curl_headers ALIAS dep_curl_headers)
 dentist_pkg(pugixml pugixml)
 dentist_pkg(zip libzip)
 dentist_pkg(openssl libcrypto)

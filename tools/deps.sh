@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev
   libopenal-dev libopenal1 libsndfile1-dev libvorbis-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcurl4 libcpp-httplib-dev
   nlohmann-json3-dev libpugixml-dev libzip-dev libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool

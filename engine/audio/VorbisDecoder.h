@@ -18,7 +18,9 @@ struct VorbisPcm {
 
 // An Ogg stream whose first packet is a Vorbis header.
 bool IsOggVorbis(std::span<const std::uint8_t> bytes);
-// Reads the headers only: false with `error` set when they are not a Vorbis stream's.
+// Reads the headers' framing only, not their contents past the identification header (the
+// codebooks are unpacked by the first decode): false with `error` set when the three headers
+// are missing, cut short, damaged or not a Vorbis stream's.
 bool ProbeVorbis(std::span<const std::uint8_t> bytes, int& frequency, int& channels, std::string& error);
 // Decodes the whole stream, keeping the frames that arrived when it is cut short; false with
 // `error` set when nothing usable is in it or it would decode to more than `maxBytes`.

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/ContentRoot.h"
 #include "engine/core/EntityTemplate.h"
@@ -100,11 +101,16 @@ bool Exists(const std::string& relative) {
     return fs::is_regular_file(fs::path(S().cacheRoot) / relative, error);
 }
 
-std::vector<Candidate> CandidatesOf(std::string_view path) {
+// The files below the root a folder listing found (relative, as listed); a load over a listed
+// folder asks it instead of the file system for each candidate extension.
+using Listing = std::unordered_set<std::string>;
+
+std::vector<Candidate> CandidatesOf(std::string_view path, const Listing* listed = nullptr) {
     std::vector<Candidate> out;
     const std::string base(path);
     auto add = [&](std::string relative, FileKind kind, const LoaderEntry* loader) {
-        if (S().byFile.count(relative) || Exists(relative)) out.push_back({std::move(relative), kind, loader});
+        const bool found = listed ? listed->count(relative) > 0 : Exists(relative);
+        if (S().byFile.count(relative) || found) out.push_back({std::move(relative), kind, loader});
     };
     add(base + kRecordExtension, FileKind::Record, nullptr);
     add(base + kTemplateExtension, FileKind::Template, nullptr);
@@ -148,9 +154,20 @@ void Forget(const Object& object) {
     s.pathOf.erase(&object);
 }
 
+// Straight into a string of the file's size; through a stream buffer when the size cannot be
+// told (not a regular file).
 bool ReadFile(const std::string& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size >= 0 && in.seekg(0)) {
+        std::string text(static_cast<std::size_t>(size), '\0');
+        if (size > 0 && !in.read(text.data(), size)) return false;
+        out = std::move(text);
+        return true;
+    }
+    in.clear();
+    in.seekg(0);
     std::ostringstream buffer;
     buffer << in.rdbuf();
     if (in.bad()) return false;
@@ -245,10 +262,13 @@ public:
     State& s = S();
     if (auto cached = s.byFile.find(candidate.relative); cached != s.byFile.end()) return cached->second;
     const std::string full = (fs::path(s.cacheRoot) / candidate.relative).string();
-    const std::string display = DisplayPath(full);
+    // Named in messages only; parsers of records and templates need it up front.
+    const bool parsed = candidate.kind == FileKind::Record || candidate.kind == FileKind::Template;
+    const std::string display = parsed ? DisplayPath(full) : std::string();
+    auto shown = [&] { return parsed ? display : DisplayPath(full); };
     std::string text;
     if (!ReadFile(full, text)) {
-        why = "cannot read '" + display + "'";
+        why = "cannot read '" + shown() + "'";
         return nullptr;
     }
     std::shared_ptr<Object> object;
@@ -280,10 +300,10 @@ public:
             try {
                 object = candidate.loader->load(full, bytes);
             } catch (...) {
-                LogCurrentException("Resources: loading '" + display + "'");
+                LogCurrentException("Resources: loading '" + shown() + "'");
             }
             if (!object) {
-                why = "'" + display + "' could not be loaded as " + candidate.loader->typeName;
+                why = "'" + shown() + "' could not be loaded as " + candidate.loader->typeName;
                 return nullptr;
             }
             break;
@@ -329,11 +349,24 @@ std::string Resources::Root() {
     return (fs::path(ContentRoot()) / "Resources").string();
 }
 
+namespace {
+
+std::shared_ptr<Object> LoadFrom(std::vector<Candidate> candidates, std::string_view path, Resources::Accepts accepts,
+                                 std::type_index wanted, std::string& why, std::vector<DataError>& errors);
+
+}  // namespace
+
 std::shared_ptr<Object> Resources::LoadMatching(std::string_view path, Accepts accepts, std::type_index wanted,
                                                 std::string& why, std::vector<DataError>& errors) {
     SyncRoot();
     if (!ValidPath(path, why)) return nullptr;
-    auto candidates = CandidatesOf(path);
+    return LoadFrom(CandidatesOf(path), path, accepts, wanted, why, errors);
+}
+
+namespace {
+
+std::shared_ptr<Object> LoadFrom(std::vector<Candidate> candidates, std::string_view path, Resources::Accepts accepts,
+                                 std::type_index wanted, std::string& why, std::vector<DataError>& errors) {
     if (candidates.empty()) {
         why = "no asset at '" + std::string(path) + "' (in " + DisplayPath(S().cacheRoot) + ")";
         return nullptr;
@@ -356,6 +389,8 @@ std::shared_ptr<Object> Resources::LoadMatching(std::string_view path, Accepts a
     else why = "no asset at '" + std::string(path) + "'";
     return nullptr;
 }
+
+}  // namespace
 
 std::shared_ptr<Object> Resources::LoadLogged(std::string_view path, Accepts accepts, std::type_index wanted) {
     std::vector<DataError> errors;
@@ -424,9 +459,11 @@ std::vector<std::shared_ptr<Object>> Resources::LoadAllMatching(std::string_view
     for (const auto& loader : S().loaders) suffixes.push_back(loader.extension);
     for (const char* ext : kTextExtensions) suffixes.push_back(ext);
     std::set<std::string> paths;
+    Listing listed;
     for (fs::recursive_directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
         if (!it->is_regular_file(error)) continue;
         std::string relative = it->path().lexically_relative(root).generic_string();
+        listed.insert(relative);
         std::string lower = relative;
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         size_t best = 0;
@@ -437,7 +474,8 @@ std::vector<std::shared_ptr<Object>> Resources::LoadAllMatching(std::string_view
     std::vector<DataError> errors;
     for (const auto& path : paths) {
         std::string reason;
-        auto object = LoadMatching(path, accepts, wanted, reason, errors);
+        if (!ValidPath(path, reason)) continue;
+        auto object = LoadFrom(CandidatesOf(path, &listed), path, accepts, wanted, reason, errors);
         if (object && std::find(out.begin(), out.end(), object) == out.end()) out.push_back(std::move(object));
     }
     LogDataErrors("Resources", errors);

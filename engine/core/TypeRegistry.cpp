@@ -102,9 +102,11 @@ std::string EnumInfo::Name(int64_t value) const {
 // ---------------------------------------------------------------------------------------
 // Registration
 
+// Never torn down: it lives as long as the process, and freeing its thousands of entries one
+// by one was half the work of every exit.
 TypeRegistry& TypeRegistry::Get() {
-    static TypeRegistry registry;
-    return registry;
+    static TypeRegistry* const registry = new TypeRegistry;
+    return *registry;
 }
 
 TypeInfo& TypeRegistry::Put(std::string name, std::type_index type, TypeKind kind) {

@@ -1,6 +1,5 @@
 #include "engine/net/HttpClientCore.h"
 
-#include <curl/curl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace Engine::Net {
 
@@ -25,6 +25,7 @@ namespace Engine::Net {
 struct HttpTransfer {
     std::uint64_t id = 0;
     std::shared_ptr<HttpRequest> request;
+    const CurlApi* curl = nullptr;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     bool added = false;
@@ -56,13 +57,6 @@ namespace {
 constexpr const char* kUserAgent = "dentist-engine/1";
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
-
-void GlobalInitOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) Log::Error("HttpClient: libcurl could not start");
-    });
-}
 
 std::string ToLower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -155,7 +149,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
         if (t.firstWrite) {
             t.firstWrite = false;
             long code = 0;
-            curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+            t.curl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
             // An error page must never reach the cache, not even as a .part file.
             t.discardBody = t.toFile && code >= 400;
             // Two lengths that disagree leave no way to tell a complete body from a cut one.
@@ -224,20 +218,27 @@ int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t, curl_off_t, cur
 
 std::string NetworkError(const HttpTransfer& t) {
     if (!t.localError.empty()) return t.localError;
-    std::string text = t.errorBuffer[0] ? Trim(t.errorBuffer) : curl_easy_strerror(t.result);
+    std::string text = t.errorBuffer[0] ? Trim(t.errorBuffer) : t.curl->easy_strerror(t.result);
     return "network: " + text;
 }
 
 }  // namespace
 
-HttpClientCore::HttpClientCore() {
-    GlobalInitOnce();
-    multi_ = curl_multi_init();
+HttpClientCore::HttpClientCore() = default;
+
+// libcurl and the worker wait for the first request: a client that is only constructed (as
+// the game's is at start-up) costs neither the library's loading nor a thread.
+bool HttpClientCore::Start(std::string& error) {
+    if (multi_) return true;
+    if (!curl_) curl_ = Curl(error);
+    if (!curl_) return false;
+    multi_ = curl_->multi_init();
     if (!multi_) {
-        Log::Error("HttpClient: libcurl could not create a transfer set; every request will fail");
-        return;
+        error = "libcurl could not create a transfer set";
+        return false;
     }
     worker_ = std::thread([this] { WorkerLoop(); });
+    return true;
 }
 
 HttpClientCore::~HttpClientCore() { Shutdown(); }
@@ -253,7 +254,7 @@ std::shared_ptr<HttpRequest> HttpClientCore::Get(const std::string& url, HttpOpt
     std::shared_ptr<HttpRequest> request(new HttpRequest(url, std::move(options), weak_from_this()));
     const HttpOptions& o = request->options_;
 
-    if (shutDown_ || !multi_) {
+    if (shutDown_) {
         FailAtOnce(*request, "network: the HTTP client is not running");
         return request;
     }
@@ -278,49 +279,54 @@ std::shared_ptr<HttpRequest> HttpClientCore::Get(const std::string& url, HttpOpt
         }
     }
 
-    CURL* easy = curl_easy_init();
+    if (std::string why; !Start(why)) {
+        FailAtOnce(*request, "network: " + why);
+        return request;
+    }
+    CURL* easy = curl_->easy_init();
     if (!easy) {
         FailAtOnce(*request, "network: libcurl could not create a transfer");
         return request;
     }
+    transfer->curl = curl_;
     transfer->easy = easy;
     HttpTransfer* t = transfer.get();
     const char* protocols = o.requireHttps ? "https" : "http,https";
     bool ok = true;
     auto set = [&](CURLcode code) { ok = ok && code == CURLE_OK; };
-    set(curl_easy_setopt(easy, CURLOPT_URL, url.c_str()));
-    set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
-    set(curl_easy_setopt(easy, CURLOPT_PRIVATE, t));
-    set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
-    set(curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer));
-    set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols));
-    set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols));
-    set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, o.followRedirects ? 1L : 0L));
-    set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(o.maxRedirects)));
-    set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(o.connectTimeoutSeconds)));
+    set(curl_->easy_setopt(easy, CURLOPT_URL, url.c_str()));
+    set(curl_->easy_setopt(easy, CURLOPT_HTTPGET, 1L));
+    set(curl_->easy_setopt(easy, CURLOPT_PRIVATE, t));
+    set(curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
+    set(curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer));
+    set(curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols));
+    set(curl_->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols));
+    set(curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, o.followRedirects ? 1L : 0L));
+    set(curl_->easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(o.maxRedirects)));
+    set(curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(o.connectTimeoutSeconds)));
     if (o.stallTimeoutSeconds > 0) {
-        set(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L));
-        set(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(o.stallTimeoutSeconds)));
+        set(curl_->easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L));
+        set(curl_->easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(o.stallTimeoutSeconds)));
     }
-    set(curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent));
-    set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody));
-    set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, t));
-    set(curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader));
-    set(curl_easy_setopt(easy, CURLOPT_HEADERDATA, t));
-    set(curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L));
-    set(curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress));
-    set(curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t));
+    set(curl_->easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent));
+    set(curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody));
+    set(curl_->easy_setopt(easy, CURLOPT_WRITEDATA, t));
+    set(curl_->easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader));
+    set(curl_->easy_setopt(easy, CURLOPT_HEADERDATA, t));
+    set(curl_->easy_setopt(easy, CURLOPT_NOPROGRESS, 0L));
+    set(curl_->easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress));
+    set(curl_->easy_setopt(easy, CURLOPT_XFERINFODATA, t));
     for (const auto& [name, value] : o.headers) {
         // "Name:" alone would tell libcurl to drop the header; "Name;" sends it empty.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* grown = curl_slist_append(t->headerList, line.c_str());
+        curl_slist* grown = curl_->slist_append(t->headerList, line.c_str());
         if (!grown) {
             ok = false;
             break;
         }
         t->headerList = grown;
     }
-    if (t->headerList) set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList));
+    if (t->headerList) set(curl_->easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList));
     if (!ok) {
         ReleaseTransfer(*t);
         FailAtOnce(*request, "network: libcurl refused the request options");
@@ -333,7 +339,7 @@ std::shared_ptr<HttpRequest> HttpClientCore::Get(const std::string& url, HttpOpt
         std::lock_guard lock(mutex_);
         incoming_.push_back(std::move(transfer));
     }
-    curl_multi_wakeup(Multi(multi_));
+    curl_->multi_wakeup(Multi(multi_));
     return request;
 }
 
@@ -346,7 +352,7 @@ void HttpClientCore::Abort(HttpRequest& request) {
             std::lock_guard lock(mutex_);
             aborts_.push_back(transfer->id);
         }
-        curl_multi_wakeup(Multi(multi_));
+        curl_->multi_wakeup(Multi(multi_));
         return;
     }
 }
@@ -359,13 +365,13 @@ void HttpClientCore::QueueCallback(const std::shared_ptr<HttpRequest>& request) 
 
 void HttpClientCore::ReleaseTransfer(HttpTransfer& t) {
     if (t.easy) {
-        if (t.added) curl_multi_remove_handle(Multi(multi_), t.easy);
+        if (t.added) curl_->multi_remove_handle(Multi(multi_), t.easy);
         t.added = false;
-        curl_easy_cleanup(t.easy);
+        curl_->easy_cleanup(t.easy);
         t.easy = nullptr;
     }
     if (t.headerList) {
-        curl_slist_free_all(t.headerList);
+        curl_->slist_free_all(t.headerList);
         t.headerList = nullptr;
     }
 }
@@ -376,9 +382,9 @@ void HttpClientCore::WorkerLoop() {
     auto complete = [&](const std::shared_ptr<HttpTransfer>& t, CURLcode result) {
         t->result = result;
         long code = 0;
-        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
+        curl_->easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
         if (code != 0) t->responseCode.store(code, std::memory_order_relaxed);
-        curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &t->contentLength);
+        curl_->easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &t->contentLength);
         ReleaseTransfer(*t);
         ClosePart(*t, result == CURLE_OK && t->localError.empty());
         {
@@ -398,10 +404,10 @@ void HttpClientCore::WorkerLoop() {
             aborts.swap(aborts_);
         }
         for (auto& t : incoming) {
-            CURLMcode code = curl_multi_add_handle(multi, t->easy);
+            CURLMcode code = curl_->multi_add_handle(multi, t->easy);
             if (code != CURLM_OK) {
                 active_.push_back(t);
-                t->localError = std::string("network: ") + curl_multi_strerror(code);
+                t->localError = std::string("network: ") + curl_->multi_strerror(code);
                 complete(t, CURLE_FAILED_INIT);
                 continue;
             }
@@ -414,21 +420,21 @@ void HttpClientCore::WorkerLoop() {
         }
 
         int running = 0;
-        CURLMcode performed = curl_multi_perform(multi, &running);
-        if (performed != CURLM_OK) Log::Error(std::string("HttpClient: ") + curl_multi_strerror(performed));
+        CURLMcode performed = curl_->multi_perform(multi, &running);
+        if (performed != CURLM_OK) Log::Error(std::string("HttpClient: ") + curl_->multi_strerror(performed));
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = curl_->multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             HttpTransfer* raw = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &raw);
+            curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &raw);
             CURLcode result = message->data.result;
             auto found = std::find_if(active_.begin(), active_.end(), [&](const auto& t) { return t.get() == raw; });
             if (found != active_.end()) complete(std::shared_ptr<HttpTransfer>(*found), result);
         }
 
-        CURLMcode polled = curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        CURLMcode polled = curl_->multi_poll(multi, nullptr, 0, 1000, nullptr);
         if (polled != CURLM_OK) {
-            Log::Error(std::string("HttpClient: ") + curl_multi_strerror(polled));
+            Log::Error(std::string("HttpClient: ") + curl_->multi_strerror(polled));
             std::this_thread::sleep_for(std::chrono::milliseconds(10));  // do not spin on a broken set
         }
     }
@@ -530,7 +536,7 @@ void HttpClientCore::Shutdown() {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        curl_multi_wakeup(Multi(multi_));
+        curl_->multi_wakeup(Multi(multi_));
         worker_.join();
     }
     // The worker is gone: every transfer, wherever it stood, is ours to undo.
@@ -555,7 +561,7 @@ void HttpClientCore::Shutdown() {
     active_.clear();
     callbackQueue_.clear();
     activeFiles_.clear();
-    if (multi_) curl_multi_cleanup(Multi(multi_));
+    if (multi_) curl_->multi_cleanup(Multi(multi_));
     multi_ = nullptr;
 }
 

@@ -13,6 +13,7 @@
 
 namespace Engine::Net {
 
+struct CurlApi;
 struct HttpTransfer;
 
 class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
@@ -32,12 +33,15 @@ public:
     void QueueCallback(const std::shared_ptr<HttpRequest>& request);
 
 private:
+    // Opens libcurl and starts the worker, once; false with `error` set when it cannot.
+    bool Start(std::string& error);
     void WorkerLoop();
     void FailAtOnce(HttpRequest& request, std::string error);
     void Finalize(HttpTransfer& transfer);
     void ReleaseTransfer(HttpTransfer& transfer);
 
-    void* multi_ = nullptr;  // CURLM*, kept out of this header
+    const CurlApi* curl_ = nullptr;  // set by the first Start
+    void* multi_ = nullptr;          // CURLM*, kept out of this header
     std::thread worker_;
 
     // Handed between the main thread and the worker under mutex_.

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -80,6 +82,40 @@ TEST(Startup, TheRecordsSwitchTurnsTheAfterLoadHooksOffInTheApp) {
     }
     EXPECT_EQ(log.Count("by Vorn Settings."), log.ErrorCount()) << "nothing else went wrong";
     fs::remove_all(content.parent_path());
+}
+
+// The game does not link libcurl: the HTTP client opens it on its first request. A start-up
+// that sends none (the client is constructed, no request made) never maps it, nor the two
+// dozen libraries it pulls in. The dynamic linker's own trace of the real game tells.
+TEST(Startup, TheFirstFrameLeavesLibcurlUnloaded) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("dentist-startup-libs-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string trace = (folder / "ld").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        ::setenv("LD_DEBUG", "libs", 1);
+        ::setenv("LD_DEBUG_OUTPUT", trace.c_str(), 1);
+        ::execl(DENTIST_BINARY, DENTIST_BINARY, "--headless", "--frames", "1", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::string loaded;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("ld.", 0) != 0) continue;
+        std::stringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        loaded += text.str();
+    }
+    EXPECT_NE(loaded.find("libSDL2"), std::string::npos) << "no trace of the dynamic linker";
+    EXPECT_EQ(loaded.find("libcurl"), std::string::npos);
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -212,13 +212,24 @@ TEST(AudioClip, DeferredVorbisDecodesOnFirstUseToTheSameSound) {
     EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin()));
 
     AudioTest::LogCapture log;
-    for (size_t cut : {size_t{28}, size_t{100}}) {
+    // Cut inside the first page, after it, and inside the page of the comment and setup
+    // headers; a flipped byte in the setup header (the page's checksum no longer matches).
+    for (size_t cut : {size_t{28}, size_t{58}, size_t{100}, size_t{3000}}) {
         SCOPED_TRACE(cut);
         const std::vector<std::uint8_t> bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
         std::string error;
         EXPECT_EQ(AudioClip::LoadDeferred(bytes, "Bundle/cut.ogg", &error), nullptr);
         EXPECT_NE(error.find("Bundle/cut.ogg"), std::string::npos) << error;
+        // Cut inside its first page a stream no longer shows it is Vorbis: the general reader refuses it.
+        if (cut >= 58) {
+            EXPECT_NE(error.find("is not a readable Ogg Vorbis stream"), std::string::npos) << error;
+        }
     }
+    std::vector<std::uint8_t> flipped = good;
+    flipped[2000] ^= 0x5a;
+    std::string flippedError;
+    EXPECT_EQ(AudioClip::LoadDeferred(flipped, "Bundle/flipped.ogg", &flippedError), nullptr);
+    EXPECT_NE(flippedError.find("is not a readable Ogg Vorbis stream"), std::string::npos) << flippedError;
 
     AudioTest::TempFolder folder;
     const std::string wav = folder.File("tone.wav");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "tests/engine/net/LoopbackServer.h"
 
 namespace fs = std::filesystem;
@@ -284,6 +285,24 @@ TEST_F(HttpClientTest, RequireHttpsRefusesPlainHttpWithoutFetching) {
     }
     EXPECT_EQ(server_.Hits(), 0);
     EXPECT_FALSE(fs::exists(dir_ / "never.bin"));
+}
+
+// libcurl is opened on the first request. When it cannot be, that request fails at once
+// saying so, and the client runs on: the next request, with the library found, goes through.
+TEST_F(HttpClientTest, AMissingLibcurlFailsOnlyTheRequestThatNeededIt) {
+    Engine::Net::SetCurlLibraryName("libcurl-not-installed.so.4");
+    auto refused = client_->Get(server_.Url("/text"));
+    Engine::Net::SetCurlLibraryName("");
+    EXPECT_TRUE(refused->IsDone());
+    EXPECT_FALSE(refused->Succeeded());
+    EXPECT_EQ(refused->Error().rfind("network: libcurl is not available (", 0), 0u) << refused->Error();
+    EXPECT_NE(refused->Error().find("libcurl-not-installed.so.4"), std::string::npos) << refused->Error();
+    EXPECT_EQ(server_.Hits(), 0);
+
+    auto text = client_->Get(server_.Url("/text"));
+    ASSERT_TRUE(WaitDone(text));
+    EXPECT_TRUE(text->Succeeded()) << text->Error();
+    EXPECT_EQ(text->Text(), "hello, dentist");
 }
 
 TEST_F(HttpClientTest, CompletionRunsOnlyFromPollOnTheCallingThread) {
