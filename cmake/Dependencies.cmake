@@ -16,6 +16,8 @@ dentist_pkg(box2d box2d)
 dentist_pkg(openal openal)
 dentist_pkg(sndfile sndfile)
 dentist_pkg(vorbisfile vorbisfile)
+# The Ogg framing under Vorbis: its page checksum checks clips' headers without a decoder.
+dentist_pkg(ogg ogg)
 dentist_pkg(ffmpeg libavformat libavcodec libswscale libswresample libavutil)
 dentist_pkg(curl libcurl)
 # engine/net opens libcurl.so.4 on its first request rather than at start-up: it compiles

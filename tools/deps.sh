@@ -5,7 +5,7 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config make
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core
   libbox2d-dev
-  libopenal-dev libopenal1 libsndfile1-dev libvorbis-dev
+  libopenal-dev libopenal1 libsndfile1-dev libvorbis-dev libogg-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libcurl4-openssl-dev libcurl4 libcpp-httplib-dev
   nlohmann-json3-dev libpugixml-dev libzip-dev libssl-dev

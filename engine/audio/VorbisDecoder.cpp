@@ -61,42 +61,15 @@ bool IsOggVorbis(std::span<const std::uint8_t> bytes) {
 
 namespace {
 
-// The Ogg page checksum: CRC-32, polynomial 0x04c11db7, most significant bit first, over the
-// page with its checksum field read as zero. Eight bytes a step (a table per byte position).
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
-
-const CrcTables& Tables() {
-    static const CrcTables tables = [] {
-        CrcTables t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t r = i << 24;
-            for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04c11db7u : r << 1;
-            t[0][i] = r;
-        }
-        for (std::size_t k = 1; k < 8; ++k)
-            for (std::uint32_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 24];
-        return t;
-    }();
-    return tables;
-}
-
-std::uint32_t CrcUpdate(std::uint32_t crc, const std::uint8_t* data, std::size_t size) {
-    const CrcTables& t = Tables();
-    for (; size >= 8; data += 8, size -= 8) {
-        crc ^= static_cast<std::uint32_t>(data[0]) << 24 | static_cast<std::uint32_t>(data[1]) << 16 |
-               static_cast<std::uint32_t>(data[2]) << 8 | data[3];
-        crc = t[7][crc >> 24] ^ t[6][(crc >> 16) & 0xff] ^ t[5][(crc >> 8) & 0xff] ^ t[4][crc & 0xff] ^
-              t[3][data[4]] ^ t[2][data[5]] ^ t[1][data[6]] ^ t[0][data[7]];
-    }
-    for (; size > 0; ++data, --size) crc = (crc << 8) ^ t[0][((crc >> 24) ^ *data) & 0xff];
-    return crc;
-}
-
-std::uint32_t PageCrc(std::span<const std::uint8_t> page) {
-    static constexpr std::uint8_t kZero[4] = {};
-    std::uint32_t crc = CrcUpdate(0, page.data(), 22);
-    crc = CrcUpdate(crc, kZero, 4);
-    return CrcUpdate(crc, page.data() + 26, page.size() - 26);
+// Whether a whole page's stored checksum is the one libogg computes for it (over the page with
+// the checksum field read as zero; libogg writes it into the copy of the header).
+bool ChecksumHolds(const std::uint8_t* page, std::size_t headerSize, std::size_t bodySize) {
+    std::array<unsigned char, 27 + 255> header{};
+    std::memcpy(header.data(), page, headerSize);
+    ogg_page copy{header.data(), static_cast<long>(headerSize),
+                  const_cast<unsigned char*>(page + headerSize), static_cast<long>(bodySize)};
+    ogg_page_checksum_set(&copy);
+    return std::memcmp(header.data() + 22, page + 22, 4) == 0;
 }
 
 std::uint32_t Le32(const std::uint8_t* p) {
@@ -131,7 +104,7 @@ HeaderPackets ReadHeaderPackets(std::span<const std::uint8_t> bytes, std::size_t
         for (std::size_t i = 0; i < segments; ++i) bodySize += page[27 + i];
         const std::size_t pageSize = 27 + segments + bodySize;
         if (at + pageSize > bytes.size()) return out;
-        if (PageCrc(bytes.subspan(at, pageSize)) != Le32(page + 22)) {
+        if (!ChecksumHolds(page, 27 + segments, bodySize)) {
             out.damaged = true;
             return out;
         }

@@ -351,20 +351,7 @@ std::string Resources::Root() {
 
 namespace {
 
-std::shared_ptr<Object> LoadFrom(std::vector<Candidate> candidates, std::string_view path, Resources::Accepts accepts,
-                                 std::type_index wanted, std::string& why, std::vector<DataError>& errors);
-
-}  // namespace
-
-std::shared_ptr<Object> Resources::LoadMatching(std::string_view path, Accepts accepts, std::type_index wanted,
-                                                std::string& why, std::vector<DataError>& errors) {
-    SyncRoot();
-    if (!ValidPath(path, why)) return nullptr;
-    return LoadFrom(CandidatesOf(path), path, accepts, wanted, why, errors);
-}
-
-namespace {
-
+// The first of the candidates that loads as what was asked for; `why` says why none did.
 std::shared_ptr<Object> LoadFrom(std::vector<Candidate> candidates, std::string_view path, Resources::Accepts accepts,
                                  std::type_index wanted, std::string& why, std::vector<DataError>& errors) {
     if (candidates.empty()) {
@@ -391,6 +378,13 @@ std::shared_ptr<Object> LoadFrom(std::vector<Candidate> candidates, std::string_
 }
 
 }  // namespace
+
+std::shared_ptr<Object> Resources::LoadMatching(std::string_view path, Accepts accepts, std::type_index wanted,
+                                                std::string& why, std::vector<DataError>& errors) {
+    SyncRoot();
+    if (!ValidPath(path, why)) return nullptr;
+    return LoadFrom(CandidatesOf(path), path, accepts, wanted, why, errors);
+}
 
 std::shared_ptr<Object> Resources::LoadLogged(std::string_view path, Accepts accepts, std::type_index wanted) {
     std::vector<DataError> errors;
